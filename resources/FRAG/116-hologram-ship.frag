@@ -56,14 +56,20 @@ void main()
     // glow: the line itself plus two rings of samples around it
     float texel = 1.0 / 1080.0;
     float core = lineTex(tc);
-    float glow = 0.0;
+    float nearA = 0.0;
+    float farA = 0.0;
     for (int i = 0; i < 6; i++) {
         float a = float(i) * PI / 3.0 + 0.4;
         vec2 o = vec2(cos(a), sin(a));
-        glow += lineTex(tc + o * texel * 3.5);
-        glow += lineTex(tc + o.yx * texel * 9.0) * 0.6;
+        nearA += lineTex(tc + o * texel * 3.5);
+        farA += lineTex(tc + o.yx * texel * 9.0);
     }
-    glow /= 9.6;
+    nearA /= 6.0;
+    farA /= 6.0;
+    // thin bright strokes count fully; wide bright areas (a photo) are reduced to their edges
+    float line = clamp(core * (1.0 - 0.8 * farA) + max(core - nearA, 0.0) * 1.5, 0.0, 1.2);
+    float glow = (nearA + 0.6 * farA) / 1.6 * (1.0 - 0.75 * farA);
+    core = line;
 
     // scanning band sweeps up; above it the drawing is still faint
     float scanY = fract(t * 0.28) * 1.4 - 0.2;
