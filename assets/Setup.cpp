@@ -1,0 +1,53 @@
+// Start-up: the queues, the loader, the sound system, the common assets, the schedule and its
+// load requests, in that order.
+#include "app/FatalError.h"
+#include "app/ZuzudiZezOri.h"
+#include "assets/BoundedQueue.h"
+#include "assets/ResourceIds.h"
+#include "assets/SoundSystemStart.h"
+#include "assets/TextureSlots.h"
+#include "effects/Effect.h"
+#include "effects/Schedule.h"
+#include "framework/app/Resources.h"
+#include "framework/image/ImageSource.h"
+
+#include <algorithm>
+#include <exception>
+
+void ZuzudiZezOri::setup()
+{
+    // The two queues are plain heap objects that shutdown deletes.
+    mRequestQueue = new BoundedQueue;
+    mResultQueue = new BoundedQueue;
+
+    if (!createLoaderThreadAndContext())
+        fatalError(this, "Failed to create the loader thread and context.");
+
+    startSoundSystem();
+
+    try {
+        fw::gl::Texture::Format format;
+        format.setWrap(GL_REPEAT, GL_REPEAT);
+        format.setInternalFormat(GL_RGBA);
+        for (std::size_t slot = 0; slot < kTextureSlotImages.size(); ++slot) {
+            auto source = fw::app::loadResource(kTextureSlotImages[slot], "IMAGE");
+            auto image = fw::loadImage(source);
+            mTextures[slot] = fw::gl::Texture::create(*image, format);
+        }
+        mPassThroughProg = fw::gl::GlslProg::create(fw::app::loadResource(kVertexShaderFrag, "FRAG"),
+                                                    fw::app::loadResource(kPassThroughFrag, "FRAG"));
+    } catch (const std::exception& error) {
+        fatalError(this, "Failed to load common textures and shaders:\n%s", error.what());
+    }
+
+    for (int row = 1; row <= kScheduledRows; ++row) {
+        const ScheduleRow& values = kSchedule[std::size_t(row - 1)];
+        {
+            const ShaderJob request(values.fragId);
+            mRequestQueue->push(request);
+        }
+        gEffects[std::size_t(row)].set(values.duration, 0.0f, values.channelSet, values.cue);
+        if (std::find(std::begin(kGroupEndRows), std::end(kGroupEndRows), row) != std::end(kGroupEndRows))
+            resetEffectClock();
+    }
+}

@@ -1,0 +1,33 @@
+#include "framework/app/QuitSignals.h"
+
+#include <atomic>
+#include <csignal>
+
+namespace fw::app {
+namespace {
+
+std::atomic<bool> gSignalled{false};
+
+extern "C" void onQuitSignal(int)
+{
+    gSignalled.store(true);
+}
+
+} // namespace
+
+void installQuitSignals()
+{
+    struct sigaction action {};
+    action.sa_handler = onQuitSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+bool quitSignalled()
+{
+    return gSignalled.load();
+}
+
+} // namespace fw::app

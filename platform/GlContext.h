@@ -1,0 +1,25 @@
+#pragma once
+// OpenGL context services for a second, shared context on another thread. Each call counts as
+// failed on a null or false result, as its caller expects.
+
+struct SDL_Window;
+
+namespace platform {
+
+using DeviceContext = SDL_Window*;   // the window a context draws through
+using RenderContext = void*;         // an OpenGL context; null when there is none
+
+// The window's drawing surface; null when the window has none.
+DeviceContext getDC(SDL_Window* window);
+// A new context for the device context, made so that it can share objects with the context
+// current on the calling thread; that context stays current. Null on failure.
+RenderContext createContext(DeviceContext dc);
+// The context current on the calling thread, or null.
+RenderContext getCurrentContext();
+// Joins `added` to the object namespace of `existing`; false when they cannot share.
+bool shareLists(RenderContext existing, RenderContext added);
+// Makes the context current on the calling thread (null releases it); false on failure.
+bool makeCurrent(DeviceContext dc, RenderContext context);
+bool deleteContext(RenderContext context);
+
+} // namespace platform

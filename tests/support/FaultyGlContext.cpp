@@ -1,0 +1,54 @@
+#include "tests/support/FaultyGlContext.h"
+
+#include "platform/GlContext.h"
+#include "platform/sdl/SdlGlContext.h"
+
+#include <atomic>
+
+namespace tarnvale::test {
+namespace {
+std::atomic<GlContextFault> gFault{GlContextFault::None};
+bool failing(GlContextFault step)
+{
+    return gFault.load() == step;
+}
+} // namespace
+
+void setGlContextFault(GlContextFault fault)
+{
+    gFault = fault;
+}
+
+} // namespace tarnvale::test
+
+namespace platform {
+using tarnvale::test::GlContextFault;
+using tarnvale::test::failing;
+
+DeviceContext getDC(SDL_Window* window)
+{
+    return failing(GlContextFault::GetDC) ? nullptr : sdl::getDC(window);
+}
+RenderContext createContext(DeviceContext dc)
+{
+    return failing(GlContextFault::CreateContext) ? nullptr : sdl::createContext(dc);
+}
+RenderContext getCurrentContext()
+{
+    return failing(GlContextFault::GetCurrentContext) ? nullptr : sdl::getCurrentContext();
+}
+bool shareLists(RenderContext existing, RenderContext added)
+{
+    return !failing(GlContextFault::ShareLists) && sdl::shareLists(existing, added);
+}
+bool makeCurrent(DeviceContext dc, RenderContext context)
+{
+    // Releasing a context (null) never fails, so a failed loader still cleans up.
+    return (context == nullptr || !failing(GlContextFault::MakeCurrent)) && sdl::makeCurrent(dc, context);
+}
+bool deleteContext(RenderContext context)
+{
+    return sdl::deleteContext(context);
+}
+
+} // namespace platform

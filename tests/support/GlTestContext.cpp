@@ -1,0 +1,43 @@
+#include "tests/support/GlTestContext.h"
+
+#include "framework/gl/Draw.h"
+
+#include <stdexcept>
+
+namespace tarnvale::test {
+
+GlTestContext::GlTestContext(int width, int height)
+{
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw std::runtime_error(std::string("no test display: ") + SDL_GetError());
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+    mWindow = SDL_CreateWindow("test", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (!mWindow)
+        throw std::runtime_error(std::string("cannot create a test window: ") + SDL_GetError());
+    mContext = SDL_GL_CreateContext(mWindow);
+    if (!mContext) {
+        SDL_DestroyWindow(mWindow);
+        throw std::runtime_error(std::string("cannot create a test context: ") + SDL_GetError());
+    }
+    SDL_GL_MakeCurrent(mWindow, mContext);
+    fw::gl::setMatricesWindow(width, height);
+}
+
+GlTestContext::~GlTestContext()
+{
+    SDL_GL_MakeCurrent(mWindow, nullptr);
+    SDL_GL_DeleteContext(mContext);
+    SDL_DestroyWindow(mWindow);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+} // namespace tarnvale::test
