@@ -73,39 +73,33 @@ EndSection
 CONF
 }
 
-free_display() {
-  local n
-  for n in $(seq 40 200); do
-    if [ ! -e "/tmp/.X${n}-lock" ] && [ ! -e "/tmp/.X11-unix/X${n}" ]; then
-      echo "$n"; return 0
-    fi
-  done
-  echo "no free display number" >&2; exit 1
-}
-
 start() {
   local config=$1 state=${2:-}
   [ -n "$state" ] || state=$(mktemp -d /tmp/tarnvale-display.XXXXXX)
   mkdir -p "$state"
   write_config "$config" "$state/xorg.conf"
-  local n pid
-  for attempt in 1 2 3 4 5; do
-    n=$(free_display)
-    Xorg ":$n" -config "$state/xorg.conf" -noreset -nolisten tcp -logfile "$state/xorg-$n.log" \
-      >"$state/xorg-$n.out" 2>&1 </dev/null &
-    pid=$!
-    for _ in $(seq 1 100); do
-      if DISPLAY=":$n" xdpyinfo >/dev/null 2>&1; then
-        echo "DISPLAY=:$n PID=$pid"
-        return 0
-      fi
-      kill -0 "$pid" 2>/dev/null || break
-      sleep 0.1
-    done
+  local pid n="" fifo="$state/displayfd"
+  rm -f "$fifo"; mkfifo "$fifo"
+  # The server picks a free display number itself and writes it to the descriptor.
+  Xorg -displayfd 3 -config "$state/xorg.conf" -noreset -nolisten tcp -logfile "$state/xorg.log" \
+    3>"$fifo" >"$state/xorg.out" 2>&1 </dev/null &
+  pid=$!
+  read -r -t 20 n <"$fifo" || true
+  rm -f "$fifo"
+  if [ -z "$n" ]; then
     kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
+    echo "the test display did not start; see $state" >&2
+    exit 1
+  fi
+  for _ in $(seq 1 100); do
+    if DISPLAY=":$n" xdpyinfo >/dev/null 2>&1; then
+      echo "DISPLAY=:$n PID=$pid"
+      return 0
+    fi
+    sleep 0.1
   done
-  echo "the test display did not start; see $state" >&2
+  kill "$pid" 2>/dev/null || true
+  echo "the test display :$n does not answer; see $state" >&2
   exit 1
 }
 

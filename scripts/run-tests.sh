@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Builds and runs the whole suite: once as built for CI (warnings are errors), once more under
+# AddressSanitizer + UndefinedBehaviorSanitizer, and the threaded tests under ThreadSanitizer.
+# GL tests run on Mesa on a test display started here; end-to-end tests start their own.
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+cd "$here"
+jobs=$(nproc 2>/dev/null || echo 4)
+
+build() {  # <dir> <cmake args...>
+  local dir=$1; shift
+  cmake -S "$here" -B "$dir" -G Ninja -DTARNVALE_WERROR=ON -DTARNVALE_BENCH=ON "$@" >/dev/null
+  cmake --build "$dir" -j "$jobs" ${TARGETS:+--target $TARGETS}
+}
+
+eval "$(scripts/test-display.sh start full)"
+export DISPLAY
+display_pid=$PID
+trap 'scripts/test-display.sh stop "$display_pid"' EXIT
+
+echo "== suite"
+build build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo
+ctest --test-dir build/test --output-on-failure -j "$jobs"
+
+echo "== suite under AddressSanitizer + UndefinedBehaviorSanitizer"
+build build/asan -DCMAKE_BUILD_TYPE=Debug "-DTARNVALE_SANITIZE=address;undefined"
+ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" \
+LSAN_OPTIONS="suppressions=$here/scripts/lsan.supp:print_suppressions=0" \
+UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
+  ctest --test-dir build/asan --output-on-failure -j "$jobs" -LE slow
+
+echo "== threaded tests under ThreadSanitizer"
+build build/tsan -DCMAKE_BUILD_TYPE=Debug -DTARNVALE_SANITIZE=thread
+TSAN_OPTIONS="halt_on_error=1:suppressions=$here/scripts/tsan.supp" \
+  ctest --test-dir build/tsan --output-on-failure -j "$jobs" -L threads
