@@ -1,0 +1,26 @@
+#include "framework/svg/Group.h"
+
+namespace fw::svg {
+
+Group::Group(NodeAttributes attributes, std::vector<std::unique_ptr<Node>> children)
+    : Node(std::move(attributes)), mChildren(std::move(children))
+{
+    for (const auto& child : mChildren)
+        child->mParent = this;
+}
+
+Bounds Group::computeBounds() const
+{
+    Bounds box;
+    for (const auto& child : mChildren) {
+        const Bounds& b = child->getBounds();
+        if (b.isEmpty() || b.x2 - b.x1 <= 0 || b.y2 - b.y1 <= 0)
+            continue;  // lines, lone points and empty groups do not widen a group
+        const Matrix& m = child->getTransform();
+        for (const Point corner : {Point{b.x1, b.y1}, Point{b.x2, b.y1}, Point{b.x1, b.y2}, Point{b.x2, b.y2}})
+            box.include(m.apply(corner));
+    }
+    return box;
+}
+
+} // namespace fw::svg

@@ -1,0 +1,7 @@
+#include "framework/svg/Path.h"
+
+namespace fw::svg {
+
+Path::Path(NodeAttributes attributes, PathData data) : Node(std::move(attributes)), mData(std::move(data)) {}
+
+} // namespace fw::svg
