@@ -18,6 +18,12 @@ float hash11(float n)
     return fract(sin(n * 127.1) * 43758.5453);
 }
 
+// mirrored tiling, so that pictures repeat without seams
+vec2 mirror(vec2 p)
+{
+    return abs(fract(p * 0.5) * 2.0 - 1.0);
+}
+
 // light that one turning beacon throws at point p (beacon hangs under the ceiling)
 float beaconLight(vec3 p, float bz, float t, float on)
 {
@@ -80,7 +86,7 @@ void main()
     } else if (th == tx) {
         n = vec3(-sign(rd.x), 0.0, 0.0);
         st = vec2(p.z, p.y);
-        albedo = texture2D(iChannel3, st * vec2(0.18, 0.35)).rgb * 0.6 + 0.25;
+        albedo = texture2D(iChannel3, mirror(st * vec2(0.18, 0.35))).rgb * 0.6 + 0.25;
         // wall panels with dark seams and a lit stripe at hand height
         vec2 g = fract(vec2(p.z / 2.5, (p.y + HALF_H) / 0.66));
         float seam = smoothstep(0.0, 0.02, g.x) * smoothstep(1.0, 0.98, g.x) * smoothstep(0.0, 0.04, g.y);
@@ -92,13 +98,13 @@ void main()
         st = vec2(p.x, p.z);
         if (rd.y < 0.0) {
             // floor grating
-            vec3 tex = texture2D(iChannel4, st * 0.25).rgb;
+            vec3 tex = texture2D(iChannel4, mirror(st * 0.25)).rgb;
             vec2 g = abs(fract(st * vec2(3.0, 3.0)) - 0.5);
             float grate = smoothstep(0.38, 0.45, max(g.x, g.y));
             albedo = (tex * 0.5 + 0.2) * (0.35 + 0.65 * grate);
         } else {
             // ceiling with a white light strip down the middle
-            albedo = texture2D(iChannel6, st * 0.2).rgb * 0.4 + 0.15;
+            albedo = texture2D(iChannel6, mirror(st * 0.2)).rgb * 0.4 + 0.15;
             float strip = smoothstep(0.12, 0.08, abs(p.x)) * step(0.2, fract(p.z / 1.25));
             emit += vec3(0.85, 0.92, 1.0) * strip * white * 2.0;
         }

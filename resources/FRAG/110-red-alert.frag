@@ -15,6 +15,12 @@ float hash12(vec2 p)
     return fract((q.x + q.y) * q.z);
 }
 
+// mirrored tiling, so that pictures repeat without seams
+vec2 mirror(vec2 p)
+{
+    return abs(fract(p * 0.5) * 2.0 - 1.0);
+}
+
 // signed distance to an upright equilateral triangle of half-width r
 float triangleDist(vec2 p, float r)
 {
@@ -55,7 +61,7 @@ void main()
     float tearSeed = hash12(vec2(row, floor(t * 14.0)));
     float tear = step(1.0 - (0.06 + 0.18 * build) * (0.4 + klax), tearSeed);
     vec2 noiseTc = vec2(q.x * 0.3 + t * 0.05, q.y * 0.2);
-    float wob = texture2D(iChannel3, noiseTc).r - 0.5;
+    float wob = texture2D(iChannel3, mirror(noiseTc)).r - 0.5;
     vec2 tc = q;
     tc.x += tear * (tearSeed - 0.5) * 0.12 + wob * 0.004;
     tc = (tc - 0.5) * (0.96 - 0.02 * klax) + 0.5;
@@ -77,7 +83,7 @@ void main()
     float fall = 1.0 / (1.0 + dot(bp, bp) * 1.5);
     vec3 red = vec3(1.0, 0.08, 0.03);
     col *= vec3(0.55, 0.25, 0.22) + red * (beam + beam2) * fall * 2.4 + red * klax * 0.9;
-    col += red * (beam + beam2) * fall * 0.08 * (0.5 + 0.5 * texture2D(iChannel6, q * 2.0 + t * 0.02).g);
+    col += red * (beam + beam2) * fall * 0.08 * (0.5 + 0.5 * texture2D(iChannel6, mirror(q * 2.0 + t * 0.02)).g);
     col += vec3(0.5, 0.02, 0.0) * klax * 0.18;
 
     // hazard bars at the top and bottom, their stripes running outwards

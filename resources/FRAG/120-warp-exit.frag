@@ -14,6 +14,12 @@ float hash11(float n)
     return fract(sin(n * 78.233) * 43758.5453);
 }
 
+// mirrored tiling, so that pictures repeat without seams
+vec2 mirror(vec2 p)
+{
+    return abs(fract(p * 0.5) * 2.0 - 1.0);
+}
+
 vec3 arrival(vec2 tc)
 {
     return texture2D(iChannel1, vec2(tc.x, 1.0 - tc.y)).rgb;
@@ -55,7 +61,7 @@ void main()
         streaks += tint * seg * line * (0.6 + 0.8 * h) * step(0.35, h);
     }
     // the tunnel wall of the field, rippling with channel 4
-    float rip = texture2D(iChannel4, vec2(a / (2.0 * PI) * 3.0, 0.4 / (r + 0.05) - t * 2.0)).g;
+    float rip = texture2D(iChannel4, mirror(vec2(a / PI * 3.0, 0.4 / (r + 0.05) - t * 2.0))).g;
     vec3 tunnel = vec3(0.2, 0.35, 0.9) * rip * smoothstep(0.05, 0.6, r) * warp * 0.6;
 
     // the arrival picture: zooms out slightly and its colour split fades
@@ -79,7 +85,7 @@ void main()
     col += streaks * show * 0.25 * (1.0 - settle);
 
     // flash with lens dirt and a horizontal anamorphic streak
-    float dirt = texture2D(iChannel6, q * vec2(1.0, res.y / res.x) * 1.5).r;
+    float dirt = texture2D(iChannel6, mirror(q * vec2(1.0, res.y / res.x) * 1.5)).r;
     vec3 fl = vec3(0.9, 0.95, 1.0) * flash * (1.4 + 0.6 * dirt);
     fl += vec3(0.5, 0.7, 1.0) * flash * exp(-abs(uv.y) * 40.0) * 1.5;
     col += fl;
