@@ -76,7 +76,7 @@ void main()
         float band = smoothstep(0.012, 0.0, abs(n.y - 0.02 * sin(lon * 25.0)));
         night += vec3(0.5, 0.9, 1.0) * band * 0.8;
         vec3 surf = day + night * (1.0 - wrap) + tex * vec3(0.01, 0.015, 0.03);
-        // a specular glint off the plates
+        // a bright glint off the plates
         vec3 hv = normalize(sunDir - rd);
         surf += vec3(1.0, 0.9, 0.8) * pow(max(dot(n, hv), 0.0), 60.0) * 0.6 * lum;
         // atmosphere towards the limb
