@@ -12,7 +12,8 @@ float hash11(float n)
     return fract(sin(n * 61.73) * 43758.5453);
 }
 
-// noise read at texel centres of the noise picture, smoothly interpolated by hand
+// noise read between texel centres of the noise picture with a smoothed blend: the filter
+// does the interpolation, the bent coordinate hides the texel grid
 float texNoise(vec2 p)
 {
     vec2 sz = iChannelResolution[0].xy;
@@ -20,11 +21,7 @@ float texNoise(vec2 p)
     vec2 i = floor(c);
     vec2 f = fract(c);
     f = f * f * (3.0 - 2.0 * f);
-    float a = texture2D(iChannel0, (i + vec2(0.5, 0.5)) / sz).r;
-    float b = texture2D(iChannel0, (i + vec2(1.5, 0.5)) / sz).r;
-    float cc = texture2D(iChannel0, (i + vec2(0.5, 1.5)) / sz).r;
-    float d = texture2D(iChannel0, (i + vec2(1.5, 1.5)) / sz).r;
-    return mix(mix(a, b, f.x), mix(cc, d, f.x), f.y);
+    return texture2D(iChannel0, (i + f + 0.5) / sz).r;
 }
 
 float segDist(vec2 p, vec2 a, vec2 b)
@@ -94,14 +91,16 @@ void main()
             float big = i == 3 ? 2.2 : 1.0;
             float rad = (0.03 + 0.16 * (1.0 - exp(-age * 4.0))) * big;
             float r = length(rel) / rad;
-            float n = texNoise(rel * 0.05 / big + vec2(fi * 0.13, age * 0.004));
-            float n2 = texNoise(rel * 0.13 / big - vec2(age * 0.006, fi * 0.21));
-            float n3 = texture2D(iChannel0, rel * 1.5 / big + vec2(age * 0.05)).r;
-            float ball = smoothstep(1.0, 0.3, r + (n - 0.5) * 0.9 + (n2 - 0.5) * 0.4 + (n3 - 0.5) * 0.15);
-            float heat = exp(-age * 2.2);
-            vec3 fire = mix(vec3(0.25, 0.08, 0.03), vec3(1.0, 0.75, 0.35), heat * (1.2 - r));
-            fire = mix(vec3(0.08, 0.07, 0.07), fire, clamp(heat * 2.0, 0.0, 1.0));
-            col = mix(col, fire * (0.5 + heat * 2.5), ball * clamp(1.6 - age * 0.6, 0.0, 1.0));
+            if (r < 1.6) {
+                float n = texNoise(rel * 0.05 / big + vec2(fi * 0.13, age * 0.004));
+                float n2 = texNoise(rel * 0.13 / big - vec2(age * 0.006, fi * 0.21));
+                float n3 = texture2D(iChannel0, rel * 1.5 / big + vec2(age * 0.05)).r;
+                float ball = smoothstep(1.0, 0.3, r + (n - 0.5) * 0.9 + (n2 - 0.5) * 0.4 + (n3 - 0.5) * 0.15);
+                float heat = exp(-age * 2.2);
+                vec3 fire = mix(vec3(0.25, 0.08, 0.03), vec3(1.0, 0.75, 0.35), heat * (1.2 - r));
+                fire = mix(vec3(0.08, 0.07, 0.07), fire, clamp(heat * 2.0, 0.0, 1.0));
+                col = mix(col, fire * (0.5 + heat * 2.5), ball * clamp(1.6 - age * 0.6, 0.0, 1.0));
+            }
             // shock ring and sparks
             float ring = abs(length(rel) - age * 0.6 * big);
             col += vec3(1.0, 0.8, 0.5) * exp(-ring * 140.0) * exp(-age * 3.0) * big;
