@@ -1,5 +1,5 @@
 // A heavy blast door: its lamp turns from red to green, the locking bolts jolt back, and the two
-// toothed halves slide apart with hazard-striped edges, letting a shaft of light and drifting
+// toothed halves slide open with hazard-striped edges, letting a shaft of light and drifting
 // dust through onto the room beyond (channel 1). Channels 3 and 4 give the metal its surface,
 // channel 6 the dust.
 
