@@ -1,0 +1,95 @@
+#pragma once
+// The channels and streams of one system, and the mix of one output block.
+//
+// Channels and streams live in slots named by index and generation; a reference whose
+// generation no longer matches its slot is stale and every operation on it answers
+// ERR_INVALID_HANDLE. Decoding happens in render, bounded to what the block needs; control
+// calls never decode, and files are closed outside the lock.
+//
+// Threading: render runs on the output's thread, everything else on the control thread; all of
+// it serialises on one mutex, which render holds while it mixes one block.
+
+#include "sound/Decoder.h"
+#include "sound/PlayClock.h"
+#include "sound/Result.h"
+#include "sound/StreamReader.h"
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace snd {
+
+struct SlotRef {
+    int index = -1;
+    std::uint32_t generation = 0;
+};
+
+class Mixer {
+public:
+    Mixer(int channels, int outputRate);
+
+    // Mixes the next block of interleaved stereo frames into `frames`, clamped to [-1, 1].
+    void render(std::span<float> frames, std::int64_t stampNs);
+
+    SlotRef addSound(std::string name, std::unique_ptr<Decoder> decoder);
+    Result releaseSound(SlotRef sound, std::int64_t nowNs);
+    Result soundName(SlotRef sound, std::string* name) const;
+
+    // channelIndex: CHANNEL_FREE, CHANNEL_REUSE (with `reuse`) or a channel index.
+    Result play(int channelIndex, SlotRef sound, bool paused, SlotRef reuse, std::int64_t nowNs,
+                SlotRef* played);
+    Result position(SlotRef channel, std::int64_t nowNs, unsigned* ms);
+    Result setVolume(SlotRef channel, float volume);
+    Result volume(SlotRef channel, float* volume) const;
+    Result isPlaying(SlotRef channel, std::int64_t nowNs, bool* playing) const;
+    Result setPaused(SlotRef channel, bool paused);
+    Result paused(SlotRef channel, bool* paused) const;
+    Result stop(SlotRef channel, std::int64_t nowNs);
+    Result soundOf(SlotRef channel, SlotRef* sound) const;
+    bool hasChannel(SlotRef channel) const;
+    int channelsPlaying() const;
+
+    // Ends every channel and frees every stream; all references become stale.
+    void clear();
+
+private:
+    struct SoundSlot {
+        std::uint32_t generation = 0;
+        bool live = false;
+        bool played = false;   // its decoder has been read, so a new playback rewinds it
+        int playingOn = -1;    // the channel that plays it now
+        std::string name;
+        std::unique_ptr<Decoder> decoder;
+    };
+    struct ChannelSlot {
+        std::uint32_t generation = 0;  // 0: never played
+        bool active = false;           // the mix still feeds it
+        bool paused = false;
+        float volume = 1.0f;
+        SlotRef sound;
+        StreamReader reader;
+        PlayClock clock;
+    };
+
+    SoundSlot* findSound(SlotRef sound);
+    const SoundSlot* findSound(SlotRef sound) const;
+    ChannelSlot* findChannel(SlotRef channel);
+    const ChannelSlot* findChannel(SlotRef channel) const;
+    int allocateChannel();
+    // Ends the playback on `slot`, which is heard up to `nowNs`.
+    void endPlayback(ChannelSlot& slot, std::int64_t nowNs);
+    // Ends the playback on `slot` because its stream ran out in the mix.
+    void finishPlayback(ChannelSlot& slot);
+
+    const int mOutputRate;
+    mutable std::mutex mLock;
+    std::vector<ChannelSlot> mChannels;
+    std::vector<SoundSlot> mSounds;
+    int mNextChannel = 0;
+};
+
+} // namespace snd

@@ -1,0 +1,100 @@
+#include "sound/output/SdlOutput.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+
+namespace snd {
+
+namespace {
+
+// A block behind a stall that long is dropped rather than rushed.
+constexpr std::size_t kMaxBlocksPerPull = 4;
+constexpr int kStereo = 2;
+
+} // namespace
+
+SdlOutput::~SdlOutput()
+{
+    stop();
+}
+
+bool SdlOutput::open(const OutputRequest& request)
+{
+    SDL_AudioSpec wanted{};
+    wanted.freq = request.sampleRate;
+    wanted.format = AUDIO_F32SYS;
+    wanted.channels = kStereo;
+    wanted.samples = static_cast<Uint16>(request.blockFrames);
+    wanted.callback = &SdlOutput::fillThunk;
+    wanted.userdata = this;
+    SDL_AudioSpec obtained{};
+    mDevice = SdlAudioDevice::open(wanted, &obtained);
+    if (!mDevice) {
+        return false;
+    }
+    mRate = obtained.freq;
+    if (mDevice->silent()) {
+        const std::size_t block = obtained.samples;
+        mPacer.emplace(mRate, block, block * kMaxBlocksPerPull);
+        mScratch.assign(block * kMaxBlocksPerPull * kStereo, 0.0f);
+    }
+    return true;
+}
+
+std::int64_t SdlOutput::nowNs() const
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+bool SdlOutput::start(PullFn pull)
+{
+    if (!mDevice) {
+        return false;
+    }
+    SDL_LockAudioDevice(mDevice->id());
+    mPull = std::move(pull);
+    SDL_UnlockAudioDevice(mDevice->id());
+    SDL_PauseAudioDevice(mDevice->id(), 0);
+    return true;
+}
+
+void SdlOutput::stop()
+{
+    if (!mDevice) {
+        return;
+    }
+    // Pausing waits for a callback in flight, and a paused device calls none.
+    SDL_PauseAudioDevice(mDevice->id(), 1);
+    SDL_LockAudioDevice(mDevice->id());
+    mPull = nullptr;
+    SDL_UnlockAudioDevice(mDevice->id());
+}
+
+void SdlOutput::fillThunk(void* self, Uint8* stream, int length)
+{
+    const auto frames = static_cast<std::size_t>(length) / (sizeof(float) * kStereo);
+    static_cast<SdlOutput*>(self)->fill(reinterpret_cast<float*>(stream), frames);
+}
+
+void SdlOutput::fill(float* samples, std::size_t frames)
+{
+    const std::int64_t stamp = nowNs();
+    if (!mPull) {
+        std::fill_n(samples, frames * kStereo, 0.0f);
+        return;
+    }
+    if (!mPacer) {
+        mPull(std::span<float>(samples, frames * kStereo), stamp);
+        return;
+    }
+    // Nothing due: a pull of no frames would pin the clock to this stamp.
+    if (const std::size_t due = mPacer->framesDue(stamp); due > 0) {
+        mPull(std::span<float>(mScratch.data(), due * kStereo), stamp);
+    }
+    std::fill_n(samples, frames * kStereo, 0.0f);
+}
+
+} // namespace snd
