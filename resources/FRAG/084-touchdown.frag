@@ -86,7 +86,7 @@ void main()
         col = mix(col, planet.rgb * 0.85, planet.a);
     }
 
-    // ground: the dark plain with rows of pad lights in perspective
+    // ground: the dark plain with rows of pad lights running to the horizon
     if (p.y < horizon) {
         float depth = 0.12 / (horizon - p.y);
         vec2 g = vec2(p.x * depth * 8.0, depth * 8.0);
