@@ -155,17 +155,18 @@ void main()
                 float d = sp.y - floor(y);
                 if (abs(d) < 10.0) col = barColour(fk, d);
             }
-            // picture: fat pixels, dithered into the palette, revealed line by line
-            vec2 pr = sp - vec2(48.0, 18.0);
-            if (pr.x >= 0.0 && pr.x < 224.0 && pr.y >= 0.0 && pr.y < 112.0 && pr.y < dt * 160.0) {
+            // picture: fat pixels, dithered into the palette, revealed line by line; where the
+            // picture is transparent the bars stay visible behind it
+            vec2 pr = sp - vec2(16.0, 8.0 + floor(6.0 * sin(dt * 1.3)));
+            if (pr.x >= 0.0 && pr.x < 288.0 && pr.y >= 0.0 && pr.y < 144.0 && pr.y < dt * 160.0) {
                 vec2 fp = vec2(floor(pr.x * 0.5) * 2.0 + 1.0, pr.y + 0.5);
-                vec2 tc = vec2(fp.x / 224.0, fp.y / 126.0 + 0.05);
-                tc = (tc - 0.5) * (0.92 + 0.05 * sin(dt * 0.5)) + 0.5;
-                vec3 c = texture2D(iChannel2, vec2(tc.x, 1.0 - tc.y)).rgb;
-                c = pow(c, vec3(0.9)) * 1.1;
+                vec2 tc = vec2(fp.x / 288.0, fp.y / 162.0 + 0.055);
+                tc = (tc - 0.5) * (0.95 + 0.04 * sin(dt * 0.5)) + 0.5 + vec2(0.03 * sin(dt * 0.8), 0.0);
+                vec4 c = texture2D(iChannel2, vec2(tc.x, 1.0 - tc.y));
                 float th = bayer4(vec2(floor(pr.x * 0.5), pr.y)) - 0.5;
-                col = quantize(c + th * 0.22);
-                if (pr.x < 2.0 || pr.x >= 222.0 || pr.y < 1.0 || pr.y >= 111.0) col = PAL[1];
+                vec3 qc = quantize(pow(c.rgb, vec3(0.9)) * 1.1 + th * 0.22);
+                // opaque pictures are framed; cut-out ones float freely
+                col = mix(col, qc, step(0.5 + th * 0.5, c.a));
             }
             // sprites: four bouncing stars in front of everything but the scroller
             for (int k = 0; k < 4; k++) {

@@ -92,12 +92,16 @@ void main()
     // colours: a palette that wanders over minutes, tinted by the picture
     float shift = 0.08 * t / 60.0 + 0.1 * sin(t * 0.009);
     vec3 pal = palette(n * 0.9 + length(w2) * 0.35, shift + 0.55);
-    vec2 tc = fract(w2 * 0.35 + p * 0.05 + vec2(0.13, 0.31));
+    // the picture only nudges the hue: a few far-apart samples, averaged
+    vec2 tc = fract(w2 * 0.15 + vec2(0.13, 0.31) + t * 0.001);
     vec3 img = texture2D(iChannel2, vec2(tc.x, 1.0 - tc.y)).rgb;
+    img += texture2D(iChannel2, vec2(fract(tc.x + 0.37), 1.0 - fract(tc.y + 0.53))).rgb;
+    img += texture2D(iChannel2, vec2(fract(tc.x + 0.71), 1.0 - fract(tc.y + 0.19))).rgb;
+    img /= 3.0;
     float il = dot(img, vec3(0.299, 0.587, 0.114));
-    vec3 tint = mix(pal, pal * (0.4 + 1.4 * img) + 0.25 * img, 0.55);
+    vec3 tint = pal * (0.8 + 0.4 * img / max(il, 0.05) * 0.5);
 
-    float dens = smoothstep(0.32, 0.95, n) * (0.55 + 0.45 * w1.x);
+    float dens = smoothstep(0.26, 0.85, n) * (0.55 + 0.45 * w1.x);
     float dust = smoothstep(0.55, 0.85, fbm(q * 2.3 - w1 * 2.0 + 4.0));
     vec3 neb = tint * dens * 1.25;
     neb += vec3(1.0, 0.55, 0.35) * pow(dens, 3.0) * (0.6 + 0.6 * il);
@@ -105,7 +109,7 @@ void main()
     neb += palette(0.7 + shift, 0.2) * pow(1.0 - abs(2.0 * w2.y - 1.0), 12.0) * 0.35 * dens;
 
     // the nebula brightens from the start and fills in further over the scene
-    float grow = 0.55 + 0.45 * smoothstep(5.0, 90.0, t);
+    float grow = 0.8 + 0.35 * smoothstep(5.0, 90.0, t);
     col = col * (1.0 - dust * 0.75 * dens) + neb * grow * (1.0 - 0.6 * dust);
 
     // a bright star cluster that kindles in the middle of the scene
