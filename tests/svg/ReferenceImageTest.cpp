@@ -120,9 +120,20 @@ protected:
 };
 
 class Fixture : public ReferenceImage {};
+class Drawing : public ReferenceImage {};
 
 TEST_P(Fixture, AgreesWithRsvg) { compareWithRsvg(GetParam()); }
+TEST_P(Drawing, AgreesWithRsvg) { compareWithRsvg(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Svg, Fixture, testing::ValuesIn(svgFilesIn(SVG_FIXTURE_DIR)), testName);
+INSTANTIATE_TEST_SUITE_P(Svg, Drawing, testing::ValuesIn(svgFilesIn(SVG_RESOURCE_DIR)), testName);
+
+TEST(Drawings, TheProgramsThreeArePresent)
+{
+    std::vector<std::string> ids;
+    for (const auto& file : svgFilesIn(SVG_RESOURCE_DIR))
+        ids.push_back(fs::path(file).filename().string().substr(0, 4));
+    EXPECT_EQ(ids, (std::vector<std::string>{"112-", "113-", "114-"}));
+}
 
 } // namespace
