@@ -1,6 +1,7 @@
-// Shuttle descent: diving fast through layers of sunlit cloud towards the ground of channel 5,
-// the horizon banking, a flight display of pitch ladder, reticle and altitude tape on top.
-// Channel 0 shapes the clouds. Holding a mouse button steers bank and pitch.
+// Shuttle descent: diving fast through layers of sunlit cloud towards fields and lakes below,
+// the horizon banking, with the flight display of channel 5 laid over the view and a pitch
+// ladder turning with the bank. Channel 0 shapes the clouds and the ground. Holding a mouse
+// button steers bank and pitch.
 
 #define PI 3.14159265
 
@@ -12,11 +13,16 @@ float cloudTex(vec2 p)
     return a * 0.7 + b * 0.3;
 }
 
+// ground seen from high up: fields, woods and lakes from the noise picture's octaves
 vec3 ground(vec2 p)
 {
-    vec3 g = texture2D(iChannel5, p * 0.02).rgb;
-    vec3 d = texture2D(iChannel5, p * 0.11 + 0.5).rgb;
-    return mix(g, d, 0.3) * vec3(0.85, 0.95, 0.85);
+    vec4 n = texture2D(iChannel0, p * 0.004);
+    vec4 m = texture2D(iChannel0, p * 0.017 + 0.5);
+    vec3 field = mix(vec3(0.32, 0.4, 0.2), vec3(0.5, 0.48, 0.3), m.b);
+    vec3 wood = vec3(0.12, 0.2, 0.1);
+    vec3 g = mix(field, wood, smoothstep(0.5, 0.6, n.g));
+    g = mix(g, vec3(0.1, 0.18, 0.3), smoothstep(0.62, 0.66, n.r));
+    return g * (0.8 + 0.4 * m.a);
 }
 
 void main()
@@ -59,7 +65,7 @@ void main()
         float tg = (-10.0 - ro.y) / rd.y;
         vec3 gp = ro + rd * tg;
         vec3 g = ground(gp.xz) * (0.6 + 0.4 * sun.y);
-        float fog = 1.0 - exp(-tg * 0.03);
+        float fog = 1.0 - exp(-tg * 0.012);
         col = mix(g, vec3(0.7, 0.78, 0.86), fog);
     }
 
@@ -71,7 +77,7 @@ void main()
             vec3 cp3 = ro + rd * tl;
             vec2 cpos = cp3.xz + vec2(float(i) * 37.0, float(i) * 11.0);
             float d = cloudTex(cpos);
-            float cover = 0.42 + 0.06 * float(i);
+            float cover = 0.5 + 0.03 * float(i);
             float dens = smoothstep(cover, cover + 0.22, d);
             // lighter where the deck thins towards the sun
             float ds = cloudTex(cpos + sun.xz * 3.0);
@@ -87,29 +93,16 @@ void main()
         }
     }
 
-    // flight display in green: pitch ladder turning with the bank, reticle, altitude tape
+    // a horizon bar that banks with the shuttle, over the fixed display below
     vec3 hud = vec3(0.3, 1.0, 0.5);
-    float line = 0.0;
-    vec2 hv = v;
-    for (int k = -2; k <= 2; k++) {
-        float y = (float(k) * 0.1 + pitch) * 1.3;
-        float d = abs(hv.y + y);
-        float seg = step(0.06, abs(hv.x)) * step(abs(hv.x), 0.18 - (k == 0 ? -0.3 : 0.0));
-        line = max(line, smoothstep(1.5 * px, 0.0, d) * seg);
-    }
-    // reticle: a small circle with side ticks
-    float rr = abs(length(uv) - 0.035);
-    line = max(line, smoothstep(1.5 * px, 0.0, rr));
-    line = max(line, smoothstep(1.5 * px, 0.0, abs(uv.y)) * step(0.05, abs(uv.x)) * step(abs(uv.x), 0.09));
-    // altitude tape on the right: ticks scrolling with the descent
-    vec2 tp = uv - vec2(0.62, 0.0);
-    if (abs(tp.y) < 0.3 && tp.x > 0.0 && tp.x < 0.04) {
-        float ty = fract((tp.y + alt * 0.2) * 10.0);
-        float tick = smoothstep(1.5 * px * 10.0, 0.0, abs(ty - 0.5) * 0.1 * 10.0) * step(tp.x, 0.02 + 0.02 * step(0.5, fract((tp.y + alt * 0.2) * 5.0)));
-        line = max(line, tick * smoothstep(0.3, 0.2, abs(tp.y)));
-    }
-    line = max(line, smoothstep(1.5 * px, 0.0, abs(tp.x + 0.005)) * step(abs(tp.y), 0.3));
+    float hy = abs(v.y + pitch * 1.3);
+    float line = smoothstep(1.5 * px, 0.0, hy) * step(0.07, abs(v.x)) * step(abs(v.x), 0.3);
     col = mix(col, hud, line * 0.8);
+
+    // the flight display picture, shaken with the airframe, over the whole view
+    vec2 ot = q + vec2(0.0, shake);
+    vec4 ov = texture2D(iChannel5, vec2(ot.x, 1.0 - ot.y));
+    col = mix(col, ov.rgb * 1.2, ov.a * 0.85);
 
     // canopy frame hints at the corners, vignette, fade in
     col *= 0.45 + 0.55 * pow(16.0 * q.x * q.y * (1.0 - q.x) * (1.0 - q.y), 0.35);
