@@ -1,6 +1,6 @@
-// Red alert: the deck seen through a monitor feed, swept by a turning red beacon and a pulsing
-// klaxon strobe, with hazard-striped bars, a flashing warning sign and signal tearing that
-// grows the longer the alarm runs.
+// Red alert: the tactical display seen through a monitor feed (channel 3), swept by a turning
+// red beacon and a pulsing klaxon strobe, with hazard-striped bars, a flashing warning sign and
+// signal tearing that grows the longer the alarm runs; channel 1 adds row interference.
 
 #ifdef GL_ES
 precision mediump float;
@@ -40,7 +40,7 @@ float boxDist(vec2 p, vec2 b)
 
 vec3 picture(vec2 tc)
 {
-    return texture2D(iChannel1, vec2(tc.x, 1.0 - tc.y)).rgb;
+    return texture2D(iChannel3, vec2(tc.x, 1.0 - tc.y)).rgb;
 }
 
 void main()
@@ -60,10 +60,11 @@ void main()
     float row = floor(q.y * 48.0);
     float tearSeed = hash12(vec2(row, floor(t * 14.0)));
     float tear = step(1.0 - (0.06 + 0.18 * build) * (0.4 + klax), tearSeed);
-    vec2 noiseTc = vec2(q.x * 0.3 + t * 0.05, q.y * 0.2);
-    float wob = texture2D(iChannel3, mirror(noiseTc)).r - 0.5;
+    vec2 noiseTc = vec2(0.5 + 0.1 * sin(t), q.y * 0.7 + t * 0.13);
+    // interference: the rows of channel 1 push the feed sideways
+    float wob = dot(texture2D(iChannel1, mirror(noiseTc)).rgb, vec3(0.33)) - 0.5;
     vec2 tc = q;
-    tc.x += tear * (tearSeed - 0.5) * 0.12 + wob * 0.004;
+    tc.x += tear * (tearSeed - 0.5) * 0.12 + wob * 0.008;
     tc = (tc - 0.5) * (0.96 - 0.02 * klax) + 0.5;
 
     // the feed, split in colour a little, graded towards red and darkened
@@ -72,7 +73,7 @@ void main()
     feed.g = picture(tc).g;
     feed.b = picture(tc - vec2(0.003 + 0.01 * tear, 0.0)).b;
     float lum = dot(feed, vec3(0.299, 0.587, 0.114));
-    vec3 col = mix(vec3(lum), feed, 0.35) * 0.6;
+    vec3 col = mix(vec3(lum), feed, 0.35) * 0.85;
 
     // turning beacon: a bright beam from above the top edge that sweeps round
     vec2 bp = uv - vec2(0.0, 0.62);
