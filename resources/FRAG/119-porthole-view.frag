@@ -1,6 +1,7 @@
-// Life aboard: a round porthole in a riveted cabin wall; outside, the planet turns slowly under
-// its clouds while the ship rolls, and a small moon slides past before the light catches the
-// glass. Channel 3 paints the planet's surface, channel 0 its clouds and the glass grime.
+// Life aboard: a round porthole in a riveted cabin wall. Outside the warp tunnel of channel 3
+// streams past; the ship drops out with a flash, and a planet turns below under its clouds
+// while the ship rolls and a small moon slides by, until the light catches the glass.
+// Channel 0 makes the planet's land, clouds and the grime on the glass.
 
 #define PI 3.14159265
 
@@ -28,10 +29,13 @@ vec4 planet(vec2 p, float r, float t)
     float lon = atan(m.x, m.z) + t * 0.06;
     float lat = asin(clamp(m.y, -1.0, 1.0));
     vec2 tc = vec2(lon / (2.0 * PI), lat / PI + 0.5);
-    vec3 surf = texture2D(iChannel3, vec2(tc.x, 1.0 - tc.y)).rgb;
-    surf = mix(vec3(dot(surf, vec3(0.33))), surf, 0.8) * vec3(0.9, 1.0, 1.05);
-    // the noise picture is magnified a lot so that its texels blend into soft cloud banks
-    float cl = noiseTex(tc * vec2(0.05, 0.025) + vec2(t * 0.0004, 0.0)) * 0.6 + noiseTex(tc * vec2(0.14, 0.07) - vec2(t * 0.0006, 0.3)) * 0.3 + noiseTex(tc * vec2(0.4, 0.2)) * 0.1;
+    // land and sea from two octaves of the noise picture
+    vec4 ln = texture2D(iChannel0, tc * vec2(0.5, 0.25) + 0.1);
+    vec4 lf = texture2D(iChannel0, tc * vec2(1.6, 0.8) + 0.4);
+    float land = smoothstep(0.47, 0.51, ln.r + (lf.g - 0.5) * 0.25);
+    vec3 surf = mix(vec3(0.04, 0.12, 0.28), mix(vec3(0.3, 0.35, 0.18), vec3(0.5, 0.42, 0.3), lf.a), land);
+    surf = mix(surf, vec3(0.85, 0.9, 0.95), smoothstep(0.75, 0.85, abs(tc.y - 0.5) * 2.0));
+    float cl = texture2D(iChannel0, tc * vec2(1.5, 0.75) + vec2(t * 0.003, 0.2)).g * 0.7 + texture2D(iChannel0, tc * vec2(4.0, 2.0) - vec2(t * 0.005, 0.0)).r * 0.3;
     cl = smoothstep(0.5, 0.75, cl);
     vec3 base = mix(surf * 0.85, vec3(0.95), cl * 0.85);
     vec3 L = normalize(vec3(-0.85, 0.35, 0.3));
@@ -71,8 +75,25 @@ void main()
     vec4 pl = planet(o - vec2(0.12, -0.38), 0.55, t);
     outside = mix(outside, pl.rgb, pl.a);
 
+    // before the drop the warp tunnel streams past, turning and zooming without end
+    float warpOut = smoothstep(3.6, 4.1, t);
+    if (warpOut < 1.0) {
+        vec3 w = vec3(0.0);
+        for (int i = 0; i < 2; i++) {
+            float ph = fract(t * 0.5 + float(i) * 0.5);
+            float sc = exp2(ph * 2.0 - 1.0);
+            float fade = sin(ph * 3.14159);
+            vec2 wp = rm * uv * 0.9 / sc;
+            vec2 wt = wp * vec2(res.y / res.x, 1.0) + 0.5;
+            w += texture2D(iChannel3, vec2(wt.x, 1.0 - wt.y)).rgb * fade;
+        }
+        outside = mix(w * 0.9, outside, warpOut);
+    }
+    // the drop out of warp: a short flash
+    outside += vec3(0.8, 0.9, 1.0) * exp(-abs(t - 3.85) * 9.0) * 1.5;
+
     // a small moon slides across late in the scene
-    vec2 mc = vec2(mix(0.7, -0.45, smoothstep(2.0, 6.5, t)), 0.2 + 0.05 * sin(t * 0.3));
+    vec2 mc = vec2(mix(0.7, -0.45, smoothstep(3.8, 7.0, t)), 0.2 + 0.05 * sin(t * 0.3));
     vec2 md = o - mc;
     float mr = 0.055;
     if (length(md) < mr * 1.02) {
