@@ -1,7 +1,7 @@
 // Dropping out of the long journey: light streaks rush past and shrink back into stars, a flash
-// fills the view, and the arrival picture of channel 1 settles in with a fading colour split,
-// lens dirt and a last shimmer of the warp field. Channels 3 and 4 tint and ripple the field,
-// channel 6 is the dirt on the lens.
+// fills the cockpit window, and the night view of the destination (channel 3) settles in with a
+// fading colour split and a last shimmer of the warp field. Channel 1 is the hull around the
+// window, channel 4 ripples the field, channel 6 tints the streaks and dirties the glass.
 
 #ifdef GL_ES
 precision mediump float;
@@ -22,7 +22,7 @@ vec2 mirror(vec2 p)
 
 vec3 arrival(vec2 tc)
 {
-    return texture2D(iChannel1, vec2(tc.x, 1.0 - tc.y)).rgb;
+    return texture2D(iChannel3, vec2(tc.x, 1.0 - tc.y)).rgb;
 }
 
 void main()
@@ -57,7 +57,7 @@ void main()
         float wpx = w * (2.0 * PI * r / bins) * res.y;
         float line = smoothstep(1.2 + 1.5 * warp * r, 0.0, wpx);
         vec3 tint = mix(vec3(0.55, 0.75, 1.0), vec3(1.0, 0.85, 0.7), h);
-        tint *= 0.6 + 0.8 * texture2D(iChannel3, vec2(h, 0.5 + fk * 0.2)).rgb;
+        tint *= 0.7 + 0.6 * texture2D(iChannel6, vec2(h, 0.5 + fk * 0.2)).rgb;
         streaks += tint * seg * line * (0.6 + 0.8 * h) * step(0.35, h);
     }
     // the tunnel wall of the field, rippling with channel 4
@@ -89,6 +89,19 @@ void main()
     vec3 fl = vec3(0.9, 0.95, 1.0) * flash * (1.4 + 0.6 * dirt);
     fl += vec3(0.5, 0.7, 1.0) * flash * exp(-abs(uv.y) * 40.0) * 1.5;
     col += fl;
+
+    // the cockpit window frame, lit by the flash and the view
+    vec2 wh = vec2(0.5 * res.x / res.y - 0.06, 0.44);
+    vec2 wd = abs(uv) - wh + 0.06;
+    float win = length(max(wd, 0.0)) + min(max(wd.x, wd.y), 0.0) - 0.06;
+    float px = 1.0 / res.y;
+    if (win > -px) {
+        vec3 hull = texture2D(iChannel1, vec2(q.x, 1.0 - q.y)).rgb;
+        hull *= 0.18 + 0.6 * flash + 0.1 * show;
+        hull *= 0.5 + 0.5 * smoothstep(0.0, 0.03, win);
+        col = mix(col, hull, smoothstep(-px, px, win));
+        col += vec3(0.6, 0.7, 0.8) * exp(-abs(win) / (2.0 * px)) * (0.1 + 0.5 * flash);
+    }
 
     col *= 0.4 + 0.6 * pow(16.0 * q.x * q.y * (1.0 - q.x) * (1.0 - q.y), 0.3);
     col = col / (1.0 + 0.15 * col);
