@@ -1,7 +1,7 @@
 // The command centre: a dark room of consoles facing a wall of screens that wake one after the
 // other: a radar with a turning sweep and contacts, the main tactical screen (channel 2) under a
-// grid where a target gets marked and tracked, a side monitor (channel 1), and a holographic
-// globe turning over the plotting table in front.
+// grid where a target gets marked and tracked, a side monitor with the same world turning as a
+// globe, a holographic globe over the plotting table, and a wooden desk (channel 1) in front.
 
 #define PI 3.14159265
 
@@ -124,8 +124,20 @@ void main()
     if (all(greaterThan(sc, vec2(0.0))) && all(lessThan(sc, vec2(1.0)))) {
         vec3 scr;
         if (sc.x < 0.72) {
-            vec2 tc = vec2(sc.x / 0.72, sc.y);
-            scr = grade(texture2D(iChannel1, vec2(tc.x, 1.0 - tc.y)).rgb) * 0.85;
+            // the world of the main screen as a turning globe
+            vec2 p = (vec2(sc.x / 0.72, sc.y) - 0.5) * vec2(1.22, 2.0);
+            float r2 = dot(p, p);
+            scr = vec3(0.0, 0.02, 0.03);
+            if (r2 < 0.3025) {
+                vec3 n = vec3(p, sqrt(0.3025 - r2)) / 0.55;
+                float lon = atan(n.x, n.z) + t * 0.3;
+                float lat = asin(clamp(n.y, -1.0, 1.0));
+                vec2 gt = vec2(lon / (2.0 * PI) + 0.5, lat / PI + 0.5);
+                vec3 g = grade(texture2D(iChannel2, vec2(fract(gt.x), 1.0 - gt.y)).rgb);
+                float lit = 0.25 + 0.75 * max(dot(n, normalize(vec3(-0.5, 0.3, 0.8))), 0.0);
+                scr = g * lit + teal * pow(1.0 - n.z, 3.0) * 0.6;
+            }
+            scr += teal * smoothstep(0.012, 0.0, abs(sqrt(r2) - 0.6)) * 0.5;
         } else {
             // readouts: bars whose lengths jitter like live data
             float row = floor(sc.y * 14.0);
@@ -165,7 +177,8 @@ void main()
     // foreground consoles: a dark curved desk with rows of lit keys
     float desk = -0.36 + 0.05 * uv.x * uv.x;
     if (uv.y < desk) {
-        vec3 dc = vec3(0.02, 0.025, 0.03);
+        vec2 wt = vec2(uv.x * 0.6 + 0.5, (desk - uv.y) * 1.2);
+        vec3 dc = texture2D(iChannel1, vec2(fract(wt.x), 1.0 - fract(wt.y))).rgb * 0.09 + vec3(0.006, 0.008, 0.01);
         dc += teal * 0.04 * exp(-(desk - uv.y) * 20.0);
         vec2 kp = vec2(uv.x * 40.0, (desk - uv.y) * 40.0);
         vec2 kc = floor(kp);
