@@ -1,5 +1,5 @@
-// Auto-defence: the ship's twin turret tracks incoming drones against the sky panorama of
-// channel 2, locks on and fires streams of tracers until each drone bursts into a fireball; the
+// Auto-defence: high above the planet of channel 2 the ship's twin turret tracks incoming
+// drones, locks on and fires streams of tracers until each drone bursts into a fireball; the
 // last one goes up with a flash. Channel 0 breaks up the fire, channel 3 is the gun metal,
 // channel 1 the small camera feed in the corner. Holding a mouse button takes over the aim.
 
@@ -60,16 +60,26 @@ void main()
 
     // camera: follows the aim a little and recoils while firing
     vec2 cam = aim * 0.25 + firing * 0.003 * vec2(sin(t * 83.0), cos(t * 71.0));
-    vec3 rd = normalize(vec3(uv + cam, 1.1));
-
-    // sky panorama looked up by direction
-    float lon = atan(rd.x, rd.z) / (2.0 * PI) + 0.5;
-    float lat = asin(clamp(rd.y, -1.0, 1.0)) / PI + 0.5;
-    vec3 sky = texture2D(iChannel2, vec2(lon + 0.25, 1.0 - lat)).rgb;
-    vec3 col = sky * 0.55;
-    col = mix(col, col * vec3(0.8, 0.9, 1.2), 0.5);
 
     vec2 sp = uv + cam;   // position on the sky in screen units
+
+    // stars, then the planet below: a lit globe with the map of channel 2 and a blue rim
+    vec2 sc = floor(sp * 220.0);
+    float sh = fract(sin(dot(sc, vec2(12.9898, 78.233))) * 43758.5453);
+    vec3 col = vec3(0.004, 0.006, 0.014) + vec3(0.8, 0.85, 1.0) * step(0.993, sh) * (sh - 0.993) * 120.0;
+    vec2 pc = sp - vec2(0.45, -1.05);
+    float pr = 0.85;
+    float pd = length(pc);
+    if (pd < pr) {
+        vec3 n = vec3(pc / pr, sqrt(max(0.0, 1.0 - pd * pd / (pr * pr))));
+        float lon = atan(n.x, n.z) + t * 0.02;
+        float lat = asin(clamp(n.y, -1.0, 1.0));
+        vec2 gt = vec2(lon / (2.0 * PI) + 0.5, lat / PI + 0.5);
+        vec3 g = texture2D(iChannel2, vec2(fract(gt.x), 1.0 - gt.y)).rgb;
+        float lit = max(dot(n, normalize(vec3(-0.6, 0.5, 0.6))), 0.0);
+        col = g * (0.05 + 1.1 * lit) + vec3(0.3, 0.55, 1.0) * pow(1.0 - n.z, 3.0) * (0.2 + lit);
+    }
+    col += vec3(0.3, 0.55, 1.0) * exp(-max(pd - pr, 0.0) * 25.0) * step(pr, pd) * 0.35;
 
     // drones, their engines and their fireballs
     for (int i = 0; i < 4; i++) {
