@@ -22,7 +22,7 @@ mat2 rot(float a)
     return mat2(c, -s, s, c);
 }
 
-const float CELL = 5.0;
+const float CELL = 5.5;
 
 // rock in the lattice cell around p
 float rocks(vec3 p)
@@ -34,12 +34,12 @@ float rocks(vec3 p)
     float clear = max(step(length(id.xy + 0.5), 0.8) * step(h, 0.7), step(0.5, h));
     q += (fract(h * vec3(17.31, 31.77, 53.13)) - 0.5) * 1.4;
     float tumble = iGlobalTime * (0.3 + h) + h * 10.0;
+    // one rotation per rock, about an axis tilted by its hash
     q.xy = rot(tumble) * q.xy;
-    q.yz = rot(tumble * 0.7) * q.yz;
     float r = 0.8 + 1.6 * h;
     vec3 w = q * (1.0 + 0.35 * vec3(h, 1.0 - h, 0.5));
     float d = length(w) - r;
-    d += 0.12 * sin(3.1 * q.x + h * 6.0) * sin(2.7 * q.y) * sin(3.3 * q.z + h * 3.0);
+    d += 0.12 * sin(3.1 * q.x + h * 6.0) * sin(2.7 * q.y + 3.3 * q.z);
     return (clear > 0.5) ? CELL * 0.45 : d * 0.7;
 }
 
@@ -77,12 +77,12 @@ void main()
 
     float dist = 0.0;
     float hit = 0.0;
-    for (int i = 0; i < 56; i++) {
+    for (int i = 0; i < 36; i++) {
         vec3 p = ro + rd * dist;
         float d = rocks(p);
-        if (d < 0.003 * dist + 0.001) { hit = 1.0; break; }
+        if (d < 0.005 * dist + 0.001) { hit = 1.0; break; }
         dist += d;
-        if (dist > 55.0) break;
+        if (dist > 45.0) break;
     }
 
     vec3 col = bg;
@@ -96,8 +96,8 @@ void main()
         vec3 alb = mix(vec3(0.22, 0.19, 0.17), vec3(0.48, 0.42, 0.36), g);
         float diff = max(dot(n, sunDir), 0.0);
         float rim = pow(1.0 - max(dot(n, -rd), 0.0), 3.0);
-        col = alb * (diff * vec3(1.2, 1.1, 1.0) + vec3(0.06, 0.05, 0.12)) + vec3(0.3, 0.25, 0.5) * rim * 0.4;
-        col = mix(col, haze, smoothstep(10.0, 55.0, dist));
+        col = alb * (diff * vec3(1.2, 1.1, 1.0) + vec3(0.16, 0.13, 0.28) * (0.6 + 0.4 * n.y)) + vec3(0.3, 0.25, 0.5) * rim * 0.5;
+        col = mix(col, haze, smoothstep(10.0, 45.0, dist));
     }
     // dust motes streaking past
     vec2 mp = uv * 14.0 + vec2(0.0, t * 9.0);

@@ -18,9 +18,8 @@ float terrain(vec2 xz)
     vec2 tc = xz * vec2(0.018, 0.03) + vec2(0.3, 0.1);
     tc = abs(fract(tc * 0.5) * 2.0 - 1.0);
     float h = texture2D(iChannel1, vec2(tc.x, 1.0 - tc.y)).r;
-    // broad ranges from the same picture at a much larger scale
-    vec2 tb = abs(fract(xz * 0.0025 + 0.37) * 2.0 - 1.0);
-    float m = texture2D(iChannel1, vec2(tb.x, 1.0 - tb.y)).r;
+    // broad ranges: two slow waves, cheap enough for a long low march
+    float m = 0.5 + 0.25 * sin(xz.x * 0.031 + 1.3) + 0.25 * sin(xz.y * 0.023 + 0.4 * sin(xz.x * 0.017));
     return -2.0 + h * 1.4 + 2.6 * m * m * m;
 }
 
@@ -39,7 +38,7 @@ vec3 landscape(vec3 ro, vec3 rd, float t)
     float hPrev = 1.0;
     float hit = 0.0;
     vec3 p = ro;
-    for (int i = 0; i < 56; i++) {
+    for (int i = 0; i < 24; i++) {
         p = ro + rd * d;
         float h = p.y - terrain(p.xz);
         if (h < 0.002 * d) {
@@ -51,7 +50,7 @@ vec3 landscape(vec3 ro, vec3 rd, float t)
         }
         dPrev = d;
         hPrev = h;
-        d += max(h * 0.45, 0.02 + d * 0.004);
+        d += max(h * 0.7, 0.06 + d * 0.06);
         if (d > 60.0) break;
     }
     if (hit < 0.5) return sky(rd);

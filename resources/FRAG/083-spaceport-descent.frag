@@ -66,9 +66,10 @@ void main()
     vec3 col = sky;
     vec3 sunDir = normalize(vec3(-0.7, 0.3, 0.6));
 
-    float dist = 0.0;
+    // skip the empty air down to the top of the tallest hangar
+    float dist = rd.y < 0.0 ? max((ro.y - 2.0) / -rd.y, 0.0) : 200.0;
     float hit = 0.0;
-    for (int i = 0; i < 72; i++) {
+    for (int i = 0; i < 48; i++) {
         vec3 p = ro + rd * dist;
         float d = scene(p);
         if (d < 0.002 * dist) { hit = 1.0; break; }
@@ -113,10 +114,10 @@ void main()
         // soft shadow cast by the hangars
         float sh = 1.0;
         float st = 0.1;
-        for (int j = 0; j < 16; j++) {
+        for (int j = 0; j < 10; j++) {
             float h = scene(p + n * 0.02 + sunDir * st);
             sh = min(sh, 8.0 * h / st);
-            st += clamp(h, 0.2, 2.0);
+            st += clamp(h, 0.3, 2.5);
         }
         sh = clamp(sh, 0.0, 1.0);
         col = alb * (diff * sh * vec3(1.3, 0.8, 0.5) + vec3(0.12, 0.16, 0.3));
