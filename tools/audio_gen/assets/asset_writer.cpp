@@ -12,8 +12,8 @@
 namespace audiogen {
 namespace {
 
-// What a player decodes from an MP3 stays at -1.2 dBFS or below.
-constexpr float kDecodedCeilingDb = -1.2f;
+// What a player decodes from an MP3 stays under -1 dBFS, with a little margin.
+constexpr float kDecodedCeilingDb = -1.1f;
 constexpr int kEncodeAttempts = 3;
 
 Levels writeMp3UnderCeiling(const std::filesystem::path& path, AudioBuffer& audio) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -26,6 +27,7 @@ struct Stem {
   float duckDepth;  // how far the kick pushes this stem down
 };
 
+// Quick stems first: they are mixed and freed while the pads are still rendering.
 std::vector<Stem> stemsOf(const Score& score) {
   return {
       {&score.kick, playKick, 0.85f, 0.0f, 0.0f, 0.0f},
@@ -34,12 +36,12 @@ std::vector<Stem> stemsOf(const Score& score) {
       {&score.closedHat, playClosedHat, 0.45f, 0.06f, 0.0f, 0.0f},
       {&score.openHat, playOpenHat, 0.3f, 0.1f, 0.0f, 0.3f},
       {&score.crash, playCrash, 0.3f, 0.2f, 0.0f, 0.0f},
-      {&score.bass, playBass, 0.45f, 0.0f, 0.0f, 0.6f},
-      {&score.pad, playPad, 0.4f, 0.45f, 0.0f, 0.5f},
-      {&score.arp, playPluck, 0.34f, 0.3f, 0.35f, 0.35f},
-      {&score.lead, playLead, 0.5f, 0.3f, 0.28f, 0.0f},
       {&score.riser, playRiser, 0.35f, 0.3f, 0.0f, 0.0f},
       {&score.impact, playImpact, 0.75f, 0.15f, 0.0f, 0.0f},
+      {&score.lead, playLead, 0.5f, 0.3f, 0.28f, 0.0f},
+      {&score.bass, playBass, 0.45f, 0.0f, 0.0f, 0.6f},
+      {&score.arp, playPluck, 0.34f, 0.3f, 0.35f, 0.35f},
+      {&score.pad, playPad, 0.4f, 0.45f, 0.0f, 0.5f},
   };
 }
 
@@ -88,20 +90,22 @@ AudioBuffer renderSong(const Song& song) {
   const std::size_t frames = framesFor(score.totalSeconds);
   const std::vector<Stem> stems = stemsOf(score);
 
-  std::vector<AudioBuffer> rendered(stems.size(), AudioBuffer(2, frames));
-  {
-    std::vector<std::jthread> workers;
-    for (std::size_t s = 0; s < stems.size(); ++s) {
-      workers.emplace_back([&, s] {
-        for (const NoteEvent& note : *stems[s].notes) stems[s].instrument(note, score.brightness, rendered[s]);
-      });
-    }
+  // Every stem renders on its own thread. They are mixed strictly in table order, so the sums are
+  // the same on every run, and each is freed once mixed: the cheap drum stems early on.
+  std::vector<std::optional<AudioBuffer>> rendered(stems.size());
+  std::vector<std::jthread> workers;
+  for (std::size_t s = 0; s < stems.size(); ++s) {
+    workers.emplace_back([&, s] {
+      AudioBuffer& stem = rendered[s].emplace(2, frames);
+      for (const NoteEvent& note : *stems[s].notes) stems[s].instrument(note, score.brightness, stem);
+    });
   }
 
   const std::vector<float> duck = kickDucking(score, frames);
   AudioBuffer dry(2, frames), reverbSend(2, frames), echoSend(2, frames);
   for (std::size_t s = 0; s < stems.size(); ++s) {
-    AudioBuffer& stem = rendered[s];
+    workers[s].join();
+    AudioBuffer& stem = *rendered[s];
     if (stems[s].duckDepth > 0.0f) {
       for (int c = 0; c < 2; ++c) {
         auto ch = stem.channel(c);
@@ -111,6 +115,7 @@ AudioBuffer renderSong(const Song& song) {
     dry.mix(stem, stems[s].gain);
     if (stems[s].reverbSend > 0.0f) reverbSend.mix(stem, stems[s].gain * stems[s].reverbSend);
     if (stems[s].echoSend > 0.0f) echoSend.mix(stem, stems[s].gain * stems[s].echoSend);
+    rendered[s].reset();
   }
 
   const double beat = 60.0 / song.bpm;

@@ -27,6 +27,7 @@ private:
   int fd_ = -1;
 };
 
+// Callers ignore SIGPIPE, so a child that stops reading makes write() throw.
 class ChildProcess {
 public:
   // Starts `arguments[0]`, looked up on PATH.

@@ -20,4 +20,8 @@ inline constexpr DrumGroove kBroken{
 inline constexpr DrumGroove kTick{
     "x.......o.......", "", "", "..o...o...o...o.", ""};
 
+// Barely there: a soft kick on one and soft hats, motion without weight for the calm passages.
+inline constexpr DrumGroove kGlide{
+    "o...............", "", "", "..o...o...o...o.", ""};
+
 }  // namespace audiogen::grooves

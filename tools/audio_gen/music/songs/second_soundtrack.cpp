@@ -61,13 +61,14 @@ Song secondSoundtrack() {
        .brightness = {1.0f, 0.7f}, .impact = true, .fill = true},
       // 190 s: the long closing flight through space.
       {.name = "stillness", .bars = 30, .chords = {"Dm9", "Bbmaj7", "Fmaj7", "Cadd9"}, .barsPerChord = 4,
-       .bass = BassLine::held, .pad = 0.8f, .arp = ArpShape::slowUp, .arpLevel = 0.4f,
-       .brightness = {0.45f, 0.25f}, .impact = true},
+       .bass = BassLine::held, .pad = 0.8f, .arp = ArpShape::slowUp, .arpLevel = 0.55f,
+       .brightness = {0.6f, 0.4f}, .impact = true},
       {.name = "among the stars", .bars = 35, .chords = {"Gm9", "Dm9", "Bbmaj9", "Asus4"}, .barsPerChord = 2,
-       .bass = BassLine::held, .pad = 0.7f, .lead = kStars, .leadLevel = 0.5f, .brightness = {0.25f, 0.4f}},
+       .drums = &kGlide, .bass = BassLine::held, .pad = 0.7f, .arp = ArpShape::slowUp, .arpLevel = 0.3f,
+       .lead = kStars, .leadLevel = 0.5f, .brightness = {0.4f, 0.5f}},
       {.name = "homecoming", .bars = 28, .chords = {"Bbmaj7", "C", "Dsus2", "D"}, .barsPerChord = 4,
-       .bass = BassLine::held, .pad = 0.75f, .arp = ArpShape::slowUp, .arpLevel = 0.3f,
-       .brightness = {0.4f, 0.12f}},
+       .bass = BassLine::held, .pad = 0.75f, .arp = ArpShape::slowUp, .arpLevel = 0.45f,
+       .brightness = {0.5f, 0.15f}},
   };
   return song;
 }
