@@ -61,14 +61,15 @@ vec3 landscape(vec3 ro, vec3 rd, float t)
     // lava pools wherever the fine relief is low, also up in the ranges
     vec2 tc = abs(fract((p.xz * vec2(0.018, 0.03) + vec2(0.3, 0.1)) * 0.5) * 2.0 - 1.0);
     float fine = texture2D(iChannel1, vec2(tc.x, 1.0 - tc.y)).r;
-    float low = smoothstep(0.27, 0.2, fine);
+    float low = smoothstep(0.5, 0.32, fine);
     vec2 lc = p.xz * 0.06 + vec2(t * 0.004, t * 0.01);
     vec3 lava = texture2D(iChannel3, vec2(fract(lc.x), 1.0 - fract(lc.y))).rgb;
     float pulse = 0.8 + 0.2 * sin(t * 1.5 + p.x * 0.7 + p.z * 0.3);
     vec3 rock = vec3(0.13, 0.1, 0.09) * (0.3 + 0.7 * max(dot(n, normalize(vec3(0.3, 0.8, 0.4))), 0.0));
     // rocks near the lava are lit red from below
     rock += vec3(0.6, 0.15, 0.03) * smoothstep(0.5, 0.3, fine) * 0.35;
-    vec3 col = mix(rock, (lava * 1.6 + vec3(0.5, 0.1, 0.0)) * pulse, low);
+    vec3 crust = lava * lava * 2.2 + vec3(0.05, 0.012, 0.0);
+    vec3 col = mix(rock, crust * pulse, low);
     // haze of heat and ash with distance
     return mix(col, vec3(0.2, 0.06, 0.03), 1.0 - exp(-d * 0.022));
 }
