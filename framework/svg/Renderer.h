@@ -35,7 +35,7 @@ public:
 
     void setVisitor(Visitor visitor) { mVisitor = std::move(visitor); }
     void setVisitWindow(VisitWindow window) { mWindow = window; }
-    // Visits made by the last draw().
+    // Visits made so far by the current draw(), or by the last one.
     std::size_t getVisitCount() const { return mVisits; }
 
     // Draws `root` with its style resolved through its ancestors and their transforms applied.
