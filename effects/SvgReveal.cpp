@@ -4,6 +4,7 @@
 #include "framework/cairo/SurfaceImage.h"
 #include "framework/cairo/SvgRendererCairo.h"
 
+#include <chrono>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -79,6 +80,21 @@ RevealState& state()
     return s;
 }
 
+SvgRevealTimings gTimings;
+
+// Adds the time from its making to its end to one of the timings.
+class Stopwatch {
+public:
+    explicit Stopwatch(double& into) : mInto(into), mStart(std::chrono::steady_clock::now()) {}
+    ~Stopwatch() { mInto += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - mStart).count(); }
+    Stopwatch(const Stopwatch&) = delete;
+    Stopwatch& operator=(const Stopwatch&) = delete;
+
+private:
+    double& mInto;
+    std::chrono::steady_clock::time_point mStart;
+};
+
 bool sameDoc(const std::weak_ptr<fw::svg::Doc>& kept, const fw::svg::DocRef& doc)
 {
     return !kept.expired() && !kept.owner_before(doc) && !doc.owner_before(kept);
@@ -138,6 +154,7 @@ void draw(fw::cairo::SurfaceImage& surface, const fw::svg::Doc& doc, const Visit
 
 void upload(const fw::cairo::SurfaceImage& surface)
 {
+    Stopwatch time(gTimings.uploadMs);
     gSvgTexture = fw::gl::Texture::create(surface.getImageSource());
     gSvgTexture->setWrapS(GL_REPEAT);
     gSvgTexture->setWrapT(GL_REPEAT);
@@ -145,15 +162,21 @@ void upload(const fw::cairo::SurfaceImage& surface)
 
 } // namespace
 
+const SvgRevealTimings& lastSvgRevealTimings() { return gTimings; }
+
 void renderSvgTexture(fw::svg::DocRef doc, const Visitor& visitor)
 {
+    gTimings = {};
     RevealState& s = state();
     const SlowFillVisitor* reveal = visitor ? visitor.target<SlowFillVisitor>() : nullptr;
     if (visitor && !reveal) {
         // A visitor whose answers cannot be foreseen: draw everything anew.
         fw::cairo::SurfaceImage surface(kWidth, kHeight, false);
-        draw(surface, *doc, visitor, {});
-        surface.flush();
+        {
+            Stopwatch time(gTimings.rasterMs);
+            draw(surface, *doc, visitor, {});
+            surface.flush();
+        }
         upload(surface);
         s.completeTexture = nullptr;
         gSvgTexture->bind(1);
@@ -169,25 +192,32 @@ void renderSvgTexture(fw::svg::DocRef doc, const Visitor& visitor)
     }
 
     const std::size_t cut = safeCut(s.layers, prefix);
-    if (!s.authored || s.authoredVisits > cut) {
-        s.authored.emplace(kWidth, kHeight, false);
-        s.authoredVisits = 0;
+    {
+        Stopwatch time(gTimings.rasterMs);
+        if (!s.authored || s.authoredVisits > cut) {
+            s.authored.emplace(kWidth, kHeight, false);
+            s.authoredVisits = 0;
+        }
+        if (cut > s.authoredVisits) {
+            draw(*s.authored, *doc, nullptr, {.paintFrom = s.authoredVisits + 1, .stopAfter = cut});
+            s.authoredVisits = cut;
+        }
+        s.authored->flush();
     }
-    if (cut > s.authoredVisits) {
-        draw(*s.authored, *doc, nullptr, {.paintFrom = s.authoredVisits + 1, .stopAfter = cut});
-        s.authoredVisits = cut;
-    }
-    s.authored->flush();
 
     const fw::cairo::SurfaceImage* shown = &*s.authored;
     if (!complete || cut < s.totalVisits) {
         if (!s.output)
             s.output.emplace(kWidth, kHeight, false);
-        std::memcpy(s.output->getData(), s.authored->getData(),
-                    static_cast<std::size_t>(s.authored->getStride()) * kHeight);
-        s.output->markDirty();
+        {
+            Stopwatch time(gTimings.copyMs);
+            std::memcpy(s.output->getData(), s.authored->getData(),
+                        static_cast<std::size_t>(s.authored->getStride()) * kHeight);
+            s.output->markDirty();
+        }
         // The visitor answers yes to the visits already on the copy; it sees them all the same,
         // so its counters and what it writes come out as in a full render.
+        Stopwatch time(gTimings.rasterMs);
         draw(*s.output, *doc, visitor, {.paintFrom = cut + 1});
         s.output->flush();
         shown = &*s.output;

@@ -25,3 +25,10 @@ extern fw::gl::TextureRef gSvgTexture;
 
 void renderSvgTexture(fw::svg::DocRef doc,
                       const std::function<bool(const fw::svg::Node&, fw::svg::Style*)>& visitor);
+
+// Where the last call of renderSvgTexture spent its time, in milliseconds: drawing, copying the
+// kept raster, and making the texture. For the benchmarks; nothing in the program reads it.
+struct SvgRevealTimings {
+    double rasterMs = 0, copyMs = 0, uploadMs = 0;
+};
+const SvgRevealTimings& lastSvgRevealTimings();

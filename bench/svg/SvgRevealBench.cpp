@@ -1,0 +1,179 @@
+// Times reveal steps of the program's three drawings at 1920x1080 in three phases (the first
+// steps, half revealed, fully revealed): median and 99th percentile of the whole step and of its
+// raster, copy and upload parts; the same for a full redraw (new surface, whole document, new
+// texture) as every step would cost without the kept raster; and both against rsvg-convert
+// rendering the same document at the same size. Run on a display: DISPLAY=:N svg_reveal_bench
+
+#include "effects/SvgReveal.h"
+
+#include "framework/cairo/Context.h"
+#include "framework/cairo/SurfaceImage.h"
+#include "framework/cairo/SvgRendererCairo.h"
+
+#include "tests/support/GlTestContext.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+struct Sample {
+    double total, raster, copy, upload;
+};
+
+double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+double percentile(std::vector<double> v, double p)
+{
+    std::sort(v.begin(), v.end());
+    const auto i = static_cast<std::size_t>(p * static_cast<double>(v.size() - 1) + 0.5);
+    return v[std::min(i, v.size() - 1)];
+}
+
+void report(const std::string& doc, const std::string& phase, const std::vector<Sample>& samples)
+{
+    auto column = [&](double Sample::*field) {
+        std::vector<double> v;
+        for (const Sample& s : samples)
+            v.push_back(s.*field);
+        return std::pair{percentile(v, 0.5), percentile(v, 0.99)};
+    };
+    const auto [t50, t99] = column(&Sample::total);
+    const auto [r50, r99] = column(&Sample::raster);
+    const auto [c50, c99] = column(&Sample::copy);
+    const auto [u50, u99] = column(&Sample::upload);
+    std::printf("%-28s %-14s %5zu  %7.2f %7.2f | %6.2f %6.2f | %6.2f %6.2f | %6.2f %6.2f\n", doc.c_str(), phase.c_str(),
+                samples.size(), t50, t99, r50, r99, c50, c99, u50, u99);
+}
+
+// Steps as the per-frame update makes them, `count` of them from the reveal count `start`, on a
+// freshly read document (so the first of them builds the kept raster); `skip` steps are warm-up.
+std::vector<Sample> revealSteps(const fs::path& file, float start, int count, int skip, int repeats)
+{
+    std::vector<Sample> samples;
+    for (int r = 0; r < repeats; ++r) {
+        const auto doc = fw::svg::Doc::create(fw::loadFile(file));
+        gSvgRevealCount = start;
+        for (int i = 0; i < count + skip; ++i) {
+            const auto t0 = Clock::now();
+            renderSvgTexture(doc, SlowFillVisitor{0, gSvgRevealCount, &gSvgRevealCount, 1.0f, 0});
+            glFinish();
+            const double total = ms(Clock::now() - t0);
+            const SvgRevealTimings& t = lastSvgRevealTimings();
+            if (i >= skip)
+                samples.push_back({total, t.rasterMs, t.copyMs, t.uploadMs});
+        }
+    }
+    return samples;
+}
+
+// What every step cost before: a new surface, the whole document, a new texture.
+std::vector<Sample> fullRedraws(const fs::path& file, float start, int count)
+{
+    const auto doc = fw::svg::Doc::create(fw::loadFile(file));
+    float reveal = start;
+    std::vector<Sample> samples;
+    fw::gl::TextureRef texture;
+    for (int i = 0; i < count; ++i) {
+        const auto t0 = Clock::now();
+        fw::cairo::SurfaceImage surface(1920, 1080, false);
+        {
+            fw::cairo::Context context(surface);
+            fw::cairo::SvgRendererCairo renderer(context);
+            renderer.setVisitor(SlowFillVisitor{0, reveal, &reveal, 1.0f, 0});
+            doc->render(renderer);
+        }
+        surface.flush();
+        const auto t1 = Clock::now();
+        texture = fw::gl::Texture::create(surface.getImageSource());
+        texture->setWrapS(GL_REPEAT);
+        texture->setWrapT(GL_REPEAT);
+        texture->bind(1);
+        glFinish();
+        const auto t2 = Clock::now();
+        samples.push_back({ms(t2 - t0), ms(t1 - t0), 0, ms(t2 - t1)});
+    }
+    return samples;
+}
+
+double rsvgMedian(const fs::path& file, int runs)
+{
+    if (std::string(RSVG_CONVERT).empty())
+        return 0;
+    const fs::path out = fs::temp_directory_path() / ("svg-bench-" + std::to_string(::getpid()) + ".png");
+    const std::string command = std::string("'") + RSVG_CONVERT + "' -w 1920 -h 1080 -b black -o '" + out.string() +
+                                "' '" + file.string() + "'";
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        const auto t0 = Clock::now();
+        if (std::system(command.c_str()) != 0)
+            return 0;
+        times.push_back(ms(Clock::now() - t0));
+    }
+    fs::remove(out);
+    return percentile(times, 0.5);
+}
+
+std::size_t visitsOf(const fs::path& file)
+{
+    const auto doc = fw::svg::Doc::create(fw::loadFile(file));
+    std::size_t visits = 0;
+    std::function<void(const fw::svg::Node&)> count = [&](const fw::svg::Node& n) {
+        if (const auto* g = n.asGroup())
+            for (const auto& child : g->getChildren()) {
+                ++visits;
+                count(*child);
+            }
+    };
+    count(*doc);
+    return visits;
+}
+
+} // namespace
+
+int main()
+{
+    tarnvale::test::GlTestContext gl(64, 36);
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(SVG_RESOURCE_DIR))
+        if (entry.path().extension() == ".svg")
+            files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+
+    std::printf("%-28s %-14s %5s  %15s | %13s | %13s | %13s\n", "drawing", "phase", "n", "step median p99",
+                "raster", "copy", "upload");
+    for (const fs::path& file : files) {
+        const std::string name = file.filename().string();
+        const auto visits = static_cast<float>(visitsOf(file));
+        const float half = std::max(0.0f, std::floor(visits / 2));
+        report(name, "first steps", revealSteps(file, 0, 20, 0, 10));
+        report(name, "half revealed", revealSteps(file, half, 20, 1, 10));
+        report(name, "fully revealed", revealSteps(file, visits, 100, 1, 2));
+        const auto fullFirst = fullRedraws(file, 0, 40);
+        const auto fullHalf = fullRedraws(file, half, 40);
+        const auto fullAll = fullRedraws(file, visits, 40);
+        report(name, "full: first", fullFirst);
+        report(name, "full: half", fullHalf);
+        report(name, "full: all", fullAll);
+        const double rsvg = rsvgMedian(file, 10);
+        std::vector<double> all;
+        for (const Sample& s : fullAll)
+            all.push_back(s.total);
+        if (rsvg > 0)
+            std::printf("%-28s rsvg-convert -w 1920 -h 1080 (process, PNG written): median %.1f ms; "
+                        "full redraw / rsvg = %.2f\n",
+                        name.c_str(), rsvg, percentile(all, 0.5) / rsvg);
+    }
+    return 0;
+}
