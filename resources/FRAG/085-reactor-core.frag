@@ -157,8 +157,8 @@ void main()
         }
         // view-dependent sheen
         vec3 refl = reflect(rd, n);
-        float spec = pow(max(dot(refl, toAxis), 0.0), 24.0) * coreI;
-        vec3 surf = alb * (coreLit * coreCol + hallLit + redLit) + coreCol * spec * 0.5 + emit;
+        float shine = pow(max(dot(refl, toAxis), 0.0), 24.0) * coreI;
+        vec3 surf = alb * (coreLit * coreCol + hallLit + redLit) + coreCol * shine * 0.5 + emit;
         float fog = exp(-dt * 0.03);
         col = surf * fog;
     }

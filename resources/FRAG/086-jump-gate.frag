@@ -172,8 +172,8 @@ void main()
                 float pulse = 0.7 + 0.3 * sin(t * 6.0 - order);
                 surf += lampCol * on * pulse * (face * smoothstep(0.12, 0.02, abs(length(p.xy) - GATE_R)) * 1.5 + strip * 0.5);
             }
-            float spec = pow(max(dot(reflect(rd, n), sunDir), 0.0), 30.0);
-            surf += vec3(1.0) * spec * 0.3;
+            float shine = pow(max(dot(reflect(rd, n), sunDir), 0.0), 30.0);
+            surf += vec3(1.0) * shine * 0.3;
             col = surf;
         }
     }

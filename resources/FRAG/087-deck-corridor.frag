@@ -1,6 +1,6 @@
 // Deck corridor: a walk down one of the ship's corridors. Ceiling panels
 // light the way past status screens, and at the end the blast door's lamps
-// turn green and it parts on a bright room.
+// turn green and it opens on a bright room.
 
 float hash12(vec2 p)
 {
@@ -60,7 +60,7 @@ void main()
 
     vec3 col;
     float light = panelLight(p);
-    // door state: lamps turn green, then the two leaves slide apart
+    // door state: lamps turn green, then the two leaves slide open
     float open = smoothstep(5.8, 7.6, t);
     if (th == tz)
     {

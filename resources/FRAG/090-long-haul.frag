@@ -110,7 +110,7 @@ void main()
     vec2 res = iResolution.xy;
     vec2 uv = (gl_FragCoord.xy - 0.5 * res) / res.y;
     float t = iGlobalTime;
-    float aspect = res.x / res.y;
+    float wide = res.x / res.y;
     float px = 1.0 / res.y;
 
     // camera drifts slowly, parallax is built from it
@@ -119,8 +119,8 @@ void main()
     // nebula: the wide picture graded into cold space colours
     vec2 nuv = (uv + cam * 0.3) * 0.45 + vec2(0.3, 0.4);
     float warp = fbm(nuv * 0.35 + t * 0.004);
-    vec3 pic = texture2D(iChannel2, vec2(nuv.x + warp * 0.05, 1.0 - nuv.y - warp * 0.05)).rgb;
-    float lum = dot(pic, vec3(0.3, 0.55, 0.15));
+    float lum = fbm(nuv * 0.9 + vec2(warp * 0.2, 0.3));
+    vec3 pic = mix(vec3(0.2, 0.25, 0.5), vec3(0.55, 0.35, 0.6), fbm(nuv * 0.5 + 3.0));
     float gas = fbm(nuv * 0.6 + vec2(warp * 0.3, 0.0));
     vec3 col = mix(vec3(0.02, 0.015, 0.05), vec3(0.25, 0.1, 0.35), smoothstep(0.35, 0.75, gas));
     col = mix(col, vec3(0.1, 0.35, 0.5), smoothstep(0.55, 0.85, gas * (0.6 + lum)));
@@ -141,7 +141,7 @@ void main()
     }
 
     // destination star on the far right, swelling towards the end
-    vec2 dst = vec2(0.62 * aspect, 0.22) - cam * 0.1;
+    vec2 dst = vec2(0.62 * wide, 0.22) - cam * 0.1;
     float dd = length(uv - dst);
     float arrive = smoothstep(10.0, 18.0, t);
     float starGlow = (0.002 + 0.012 * arrive) / (dd * dd + 0.0006);
@@ -163,7 +163,7 @@ void main()
     float ringBand = smoothstep(1.35, 1.4, ringR) * smoothstep(2.2, 2.1, ringR);
     vec3 ringPic = texture2D(iChannel1, vec2(ringR * 0.4, 0.5)).rgb;
     float ringDen = ringBand * (0.45 + 0.55 * noiseTex(vec2(ringR * 0.11, 0.3)) * 0.6 + 0.4 * noiseTex(vec2(ringR * 0.03, 0.7))) * (0.6 + 0.4 * smoothstep(1.6, 1.62, ringR));
-    vec3 ringCol = mix(vec3(0.75, 0.65, 0.5), ringPic, 0.4) * ringDen;
+    vec3 ringCol = vec3(0.75, 0.65, 0.5) * (0.8 + 0.4 * dot(ringPic, vec3(0.33))) * ringDen;
     float front = step(0.0, -rp.y);
     // rings behind the planet
     col = mix(col, ringCol * 0.9, ringDen * (1.0 - front) * 0.8);
@@ -174,9 +174,11 @@ void main()
         float lat = bands.y;
         float flow = fbm(vec2(bands.x * 0.2 + t * 0.003, lat * 0.9)) - 0.5;
         vec3 bandPic = texture2D(iChannel1, vec2(0.3 + flow * 0.2 + t * 0.002, 0.5 + lat * 0.45 + flow * 0.03)).rgb;
-        float stripe = 0.5 + 0.5 * sin(lat * 22.0 + flow * 6.0);
+        // the rock picture only roughens the band edges and their tone
+        float grain = dot(bandPic, vec3(0.33)) - 0.5;
+        float stripe = 0.5 + 0.5 * sin(lat * 22.0 + flow * 6.0 + grain * 1.5);
         vec3 base = mix(vec3(0.75, 0.55, 0.35), vec3(0.95, 0.85, 0.7), stripe);
-        base = mix(base, bandPic, 0.45);
+        base *= 0.9 + 0.25 * grain;
         float diff = max(dot(n, lightDir), 0.0);
         // shadow of the rings on the disc
         float shadowR = length(vec2(bands.x - 0.15, (bands.y + 0.1) / 0.22));
@@ -197,7 +199,9 @@ void main()
     if (ml < 1.0)
     {
         vec3 n = vec3(mp, sqrt(1.0 - ml * ml));
-        vec3 surf = texture2D(iChannel3, vec2(0.5 + n.x * 0.35 / (n.z + 0.6) + t * 0.004, 0.5 - n.y * 0.35)).rgb;
+        float mlon = atan(n.x, n.z) / (2.0 * PI) + t * 0.01;
+        float mlat = asin(clamp(n.y, -1.0, 1.0)) / PI + 0.5;
+        vec3 surf = texture2D(iChannel2, vec2(mlon, 1.0 - mlat)).rgb;
         float g = dot(surf, vec3(0.33));
         vec3 moonCol = vec3(0.7, 0.68, 0.65) * (0.5 + 0.8 * g) * (max(dot(n, lightDir), 0.0) * 1.2 + 0.02);
         col = mix(col, moonCol, smoothstep(1.0, 1.0 - 2.5 * px / mr, ml));
@@ -210,7 +214,8 @@ void main()
     vec2 drive;
     float sd = shipShape(sp, lights, drive);
     float hullMask = smoothstep(px * 1.5, -px * 0.5, sd);
-    float shade = 0.25 + 0.6 * smoothstep(-0.05, 0.05, sp.y + 0.02) + 0.2 * fbm(sp * 3.0);
+    float grime = dot(texture2D(iChannel3, sp * vec2(2.0, 6.0) + 0.5).rgb, vec3(0.33));
+    float shade = 0.25 + 0.6 * smoothstep(-0.05, 0.05, sp.y + 0.02) + 0.25 * (grime - 0.5);
     vec3 hull = vec3(0.15, 0.16, 0.2) * shade;
     // panel seams and a warm rim where the destination star catches the hull
     hull *= 0.85 + 0.15 * step(0.08, fract(sp.x * 40.0));
@@ -234,8 +239,8 @@ void main()
     float hudOn = smoothstep(0.5, 1.5, t);
     vec3 hudCol = vec3(0.35, 0.95, 0.85);
     float barY = -0.42;
-    float barL = -0.7 * aspect * 0.62;
-    float barR = 0.7 * aspect * 0.62;
+    float barL = -0.7 * wide * 0.62;
+    float barR = 0.7 * wide * 0.62;
     float prog = clamp(t / 18.0, 0.0, 1.0);
     float px2 = px * 1.2;
     float line = smoothstep(px2, 0.0, abs(uv.y - barY)) * step(barL, uv.x) * step(uv.x, barR);

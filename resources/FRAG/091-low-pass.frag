@@ -47,15 +47,17 @@ float orbiterRear(vec2 p, out vec3 bells, out float under)
 {
     float body = sdBox(p - vec2(0.0, 0.005), vec2(0.07, 0.045)) - 0.04;
     vec2 w = vec2(abs(p.x), p.y + 0.055 - abs(p.x) * 0.06);
-    float thick = mix(0.022, 0.006, clamp(w.x / 0.44, 0.0, 1.0));
+    float thick = mix(0.034, 0.01, clamp(w.x / 0.44, 0.0, 1.0));
     float wing = max(abs(w.y) - thick, w.x - 0.44);
-    float fh = clamp((p.y - 0.07) / 0.26, 0.0, 1.0);
-    float fin = max(abs(p.x) - mix(0.02, 0.007, fh), abs(p.y - 0.2) - 0.13);
+    float fh = clamp((p.y - 0.07) / 0.17, 0.0, 1.0);
+    float fin = max(abs(p.x) - mix(0.022, 0.008, fh), abs(p.y - 0.155) - 0.085);
     float pods = length((vec2(abs(p.x), p.y) - vec2(0.08, 0.055)) * vec2(1.0, 1.35)) - 0.038;
     float flap = sdBox(p - vec2(0.0, -0.075), vec2(0.06, 0.012));
     float d = min(min(body, wing), min(min(fin, pods), flap));
     bells = vec3(length(p - vec2(0.0, 0.035)), length(vec2(abs(p.x), p.y) - vec2(0.042, -0.018)), 0.0);
-    under = smoothstep(0.0, -0.02, p.y + 0.02 - abs(p.x) * 0.06);
+    // black tiles on the belly and on the underside of the wings
+    float wingMid = -0.055 + abs(p.x) * 0.06;
+    under = max(smoothstep(-0.03, -0.05, p.y) * step(abs(p.x), 0.12), smoothstep(0.002, -0.004, p.y - wingMid) * step(0.1, abs(p.x)));
     return d;
 }
 
@@ -71,7 +73,10 @@ void main()
     vec2 m = held * (iMouse.xy / res - 0.5);
     float yaw = 0.15 * sin(t * 0.9) + m.x * 1.2;
     float pitch = -0.22 + m.y * 0.5;
-    float roll = 0.22 * sin(t * 1.4 + 0.5);
+    // turbulence from the noise tile jolts the chase camera
+    vec2 buffet = texture2D(iChannel0, vec2(t * 0.35, 0.2)).rg - 0.5;
+    float roll = 0.22 * sin(t * 1.4 + 0.5) + buffet.x * 0.08;
+    pitch += buffet.y * 0.04;
 
     vec2 ruv = mat2(cos(roll), -sin(roll), sin(roll), cos(roll)) * uv;
     vec3 rd = normalize(vec3(ruv, 1.5));
@@ -99,6 +104,8 @@ void main()
         vec2 c = gp.zx * vec2(0.012, 0.02);
         vec4 ca = texture2D(iChannel3, mirrorV(c));
         float den = ca.a * 0.7 + cloudB(c * 2.7 + vec2(t * 0.004, 0.3)) * 0.3;
+        // fine noise erodes the cloud edges
+        den *= 0.75 + 0.5 * texture2D(iChannel0, c * 6.0).r;
         float lit = ca.r * 1.05;
         vec3 deep = mix(vec3(0.35, 0.42, 0.55), horizon * 0.6, 0.4);
         vec3 top = mix(vec3(1.0, 0.97, 0.92), horizon + 0.3, 0.25);

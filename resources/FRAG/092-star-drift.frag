@@ -1,5 +1,7 @@
-// Star drift: the shuttle leaves orbit and accelerates through a tunnel of
-// streaking stars and nebula gas, then drops out of the rush with a flash.
+// Star drift: seen through the bridge window, the shuttle leaves orbit and
+// accelerates through a tunnel of streaking stars and nebula gas, then drops
+// out of the rush with a flash. The monitor wall behind the crew shows as a
+// faint reflection in the glass.
 
 #define TAU 6.2831853
 
@@ -20,7 +22,17 @@ vec2 hash22(vec2 p)
 // noise read from the small tiling texture, two taps blended for smoothness
 float texNoise(vec2 p)
 {
-    return texture2D(iChannel0, p).r * 0.6 + texture2D(iChannel0, p * 2.03 + 0.37).g * 0.4;
+    return texture2D(iChannel0, p).r * 0.6 + texture2D(iChannel0, p * 2.03 + 0.37).r * 0.4;
+}
+
+// noise around the flight axis at low angular frequency without a seam:
+// two copies whose wrap lines sit on opposite sides, each faded out at its own
+float ringNoise(float a, float v, float k)
+{
+    float b = a > 0.0 ? a - 3.14159265 : a + 3.14159265;
+    float n1 = texNoise(vec2(a / TAU * k, v));
+    float n2 = texNoise(vec2(b / TAU * k + 0.5, v + 0.37));
+    return mix(n1, n2, smoothstep(0.25, 0.75, abs(a) / 3.14159265));
 }
 
 // distance travelled along the tunnel: the integral of a speed ramp
@@ -37,7 +49,7 @@ float speedAt(float t)
     return (travelled(t + 0.01) - travelled(t - 0.01)) / 0.02;
 }
 
-// one layer of streaked stars in perspective
+// one layer of streaked stars at its own depth
 vec3 starLayer(vec2 uv, float layer, float travel, float spd)
 {
     float z = fract(layer * 0.1618 + travel * 0.35 + layer / 6.0);
@@ -85,14 +97,13 @@ void main()
 
     // nebula tunnel: the picture wrapped round the flight axis
     float tunnelV = 0.35 / (r + 0.08) + travel * 0.6;
-    vec2 tuv = vec2(a / TAU * 2.0, tunnelV * 0.25);
-    float warp = texNoise(tuv * vec2(1.0, 0.5) + vec2(0.0, travel * 0.05));
-    vec3 neb = texture2D(iChannel3, vec2(tuv.x + warp * 0.08, 1.0 - fract(tuv.y + warp * 0.1))).rgb;
-    float gas = texNoise(vec2(a / TAU * 3.0, tunnelV * 0.12));
-    gas = smoothstep(0.35, 0.9, gas);
-    float hue = texNoise(vec2(a / TAU, tunnelV * 0.03));
-    vec3 gasCol = mix(vec3(0.25, 0.06, 0.35), vec3(0.05, 0.45, 0.65), smoothstep(0.3, 0.7, hue));
-    gasCol = mix(gasCol, vec3(0.8, 0.35, 0.15), smoothstep(0.6, 0.9, gas * hue));
+    float warp = ringNoise(a, tunnelV * 0.03, 0.4);
+    vec3 neb = mix(vec3(0.3, 0.2, 0.6), vec3(0.2, 0.6, 0.8), ringNoise(a + warp, tunnelV * 0.05, 0.25));
+    float gas = ringNoise(a + warp * 0.6, tunnelV * 0.02 + warp * 0.03, 0.3);
+    gas = smoothstep(0.4, 0.75, gas);
+    float hue = ringNoise(a, tunnelV * 0.015, 0.15);
+    vec3 gasCol = mix(vec3(0.25, 0.06, 0.35), vec3(0.05, 0.45, 0.65), smoothstep(0.35, 0.65, hue));
+    gasCol = mix(gasCol, vec3(0.8, 0.35, 0.15), smoothstep(0.5, 0.8, gas * hue));
     vec3 col = mix(gasCol, neb * vec3(0.7, 0.8, 1.1), 0.55) * gas;
     col *= smoothstep(0.02, 0.5, r) * (0.35 + 0.25 * smoothstep(1.0, 4.0, spd));
 
@@ -128,6 +139,12 @@ void main()
     float fres = pow(1.0 - pn.z, 3.0);
     col = mix(col, ground + vec3(0.3, 0.6, 1.0) * fres * (0.3 + lit), disc);
     col += vec3(0.2, 0.45, 0.9) * exp(-abs(pr - 0.6) * 25.0) * limb * (0.3 + smoothstep(0.2, -0.6, pc.x + pc.y * -0.5));
+
+    // reflection of the lit monitor wall in the window, soft and faint
+    vec2 ruv = gl_FragCoord.xy / res;
+    vec2 rq = vec2(1.0 - ruv.x, 1.0 - ruv.y) * 0.9 + 0.05;
+    vec3 refl = texture2D(iChannel3, rq + vec2(0.003, 0.0)).rgb + texture2D(iChannel3, rq - vec2(0.003, 0.002)).rgb;
+    col += refl * 0.5 * (0.045 + 0.03 * smoothstep(0.3, 1.0, r)) * (1.0 - 0.7 * flash);
 
     // grade, vignette and fade in from black
     col = col / (1.0 + col * 0.6);

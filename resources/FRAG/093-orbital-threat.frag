@@ -45,7 +45,7 @@ void main()
     vec2 uv = (gl_FragCoord.xy - 0.5 * res) / res.y;
     float t = iGlobalTime;
     float px = 1.0 / res.y;
-    float aspect = res.x / res.y;
+    float wide = res.x / res.y;
 
     float arm = smoothstep(9.0, 9.4, t);
     float alarm = arm * (0.5 + 0.5 * sin(t * 12.0));
@@ -140,7 +140,7 @@ void main()
     holo += ink * smoothstep(0.49, 0.5, max(g.x, g.y)) * 0.04;
 
     // terminal feed inset in the lower left
-    vec2 tp = (uv - vec2(-0.5 * aspect + 0.25, -0.33)) / vec2(0.2, 0.115);
+    vec2 tp = (uv - vec2(-0.5 * wide + 0.25, -0.33)) / vec2(0.2, 0.115);
     float frame = sdBox(tp, vec2(1.0));
     if (frame < 0.0)
     {

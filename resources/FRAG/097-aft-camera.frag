@@ -41,7 +41,7 @@ vec3 feed(vec2 uv, float t, vec2 res)
     scene += vec3(1.0, 0.7, 0.4) * plume * 1.2 * flick;
     scene += vec3(1.0, 0.95, 0.85) * pow(plume, 4.0) * flick;
 
-    // belly of the shuttle across the top: the tile picture in perspective
+    // belly of the shuttle across the top: the tile picture receding to a horizon
     float horizon = 0.72;
     if (uv.y > horizon)
     {

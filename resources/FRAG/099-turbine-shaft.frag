@@ -103,9 +103,9 @@ void main()
         float rho = fr / rFan;
         float across;
         float cov = blades(fa, rho, rot, blur, across);
-        // blade shading: a bright specular band along each blade, darker edges
-        float spec = exp(-pow(across * 1.6 - 0.3, 2.0) * 4.0);
-        vec3 metal = vec3(0.22, 0.24, 0.27) * (0.6 + 0.4 * rho) + vec3(0.9, 0.85, 0.75) * spec * 0.35;
+        // blade shading: a bright glossy band along each blade, darker edges
+        float shine = exp(-pow(across * 1.6 - 0.3, 2.0) * 4.0);
+        vec3 metal = vec3(0.22, 0.24, 0.27) * (0.6 + 0.4 * rho) + vec3(0.9, 0.85, 0.75) * shine * 0.35;
         metal *= 0.6 + 0.4 * texture2D(iChannel0, vec2(rho * 0.5, across * 0.1 + 0.3)).r;
         // gaps show the glare of the chamber beyond
         vec3 gap = beyond * (0.35 + 0.45 * smoothstep(1.0, 0.3, rho));
