@@ -69,7 +69,12 @@ struct RevealState {
     std::size_t totalVisits = 0;
     std::optional<fw::cairo::SurfaceImage> authored;  // visits 1..authoredVisits as authored
     std::size_t authoredVisits = 0;
-    std::optional<fw::cairo::SurfaceImage> output;
+    // Two copies in turn, so the one shown last stays as it was uploaded.
+    std::optional<fw::cairo::SurfaceImage> outputs[2];
+    int current = 0;
+    // The texture made here last, and the surface it still matches (null when none does).
+    const fw::gl::Texture* texture = nullptr;
+    const fw::cairo::SurfaceImage* uploadedFrom = nullptr;
     // The texture last uploaded showed the whole document as authored.
     const fw::gl::Texture* completeTexture = nullptr;
 };
@@ -160,6 +165,38 @@ void upload(const fw::cairo::SurfaceImage& surface)
     gSvgTexture->setWrapT(GL_REPEAT);
 }
 
+// Brings the texture up to `shown`. A full upload of 1920x1080 costs milliseconds, and a step
+// changes a few rows, so when the texture still holds the previous picture only the band of rows
+// that differ from it goes up. The texture is left bound on unit 0, as a new one would be.
+void uploadChanges(RevealState& s, const fw::cairo::SurfaceImage& shown)
+{
+    const bool incremental = gSvgTexture && gSvgTexture.get() == s.texture && s.uploadedFrom && s.uploadedFrom != &shown;
+    if (!incremental) {
+        upload(shown);
+        s.texture = gSvgTexture.get();
+    } else {
+        Stopwatch time(gTimings.uploadMs);
+        const auto stride = static_cast<std::size_t>(shown.getStride());
+        const std::uint8_t* now = shown.getData();
+        const std::uint8_t* before = s.uploadedFrom->getData();
+        int first = 0, last = kHeight - 1;
+        while (first < kHeight && std::memcmp(now + first * stride, before + first * stride, stride) == 0)
+            ++first;
+        while (last > first && std::memcmp(now + last * stride, before + last * stride, stride) == 0)
+            --last;
+        glBindTexture(GL_TEXTURE_2D, gSvgTexture->getId());
+        if (first <= last) {
+            glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+            glPixelStorei(GL_UNPACK_ROW_LENGTH, static_cast<GLint>(stride / 4));
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, kWidth, last - first + 1, GL_BGRA, GL_UNSIGNED_BYTE,
+                            now + first * stride);
+            glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+        }
+    }
+    // The kept raster changes as the reveal goes on; only the copies stay as they were shown.
+    s.uploadedFrom = &shown == &*s.authored ? nullptr : &shown;
+}
+
 } // namespace
 
 const SvgRevealTimings& lastSvgRevealTimings() { return gTimings; }
@@ -178,6 +215,8 @@ void renderSvgTexture(fw::svg::DocRef doc, const Visitor& visitor)
             surface.flush();
         }
         upload(surface);
+        s.texture = nullptr;
+        s.uploadedFrom = nullptr;
         s.completeTexture = nullptr;
         gSvgTexture->bind(1);
         return;
@@ -195,6 +234,8 @@ void renderSvgTexture(fw::svg::DocRef doc, const Visitor& visitor)
     {
         Stopwatch time(gTimings.rasterMs);
         if (!s.authored || s.authoredVisits > cut) {
+            if (s.uploadedFrom == &*s.authored)
+                s.uploadedFrom = nullptr;
             s.authored.emplace(kWidth, kHeight, false);
             s.authoredVisits = 0;
         }
@@ -207,22 +248,24 @@ void renderSvgTexture(fw::svg::DocRef doc, const Visitor& visitor)
 
     const fw::cairo::SurfaceImage* shown = &*s.authored;
     if (!complete || cut < s.totalVisits) {
-        if (!s.output)
-            s.output.emplace(kWidth, kHeight, false);
+        s.current ^= 1;
+        auto& output = s.outputs[s.current];
+        if (!output)
+            output.emplace(kWidth, kHeight, false);
         {
             Stopwatch time(gTimings.copyMs);
-            std::memcpy(s.output->getData(), s.authored->getData(),
+            std::memcpy(output->getData(), s.authored->getData(),
                         static_cast<std::size_t>(s.authored->getStride()) * kHeight);
-            s.output->markDirty();
+            output->markDirty();
         }
         // The visitor answers yes to the visits already on the copy; it sees them all the same,
         // so its counters and what it writes come out as in a full render.
         Stopwatch time(gTimings.rasterMs);
-        draw(*s.output, *doc, visitor, {.paintFrom = cut + 1});
-        s.output->flush();
-        shown = &*s.output;
+        draw(*output, *doc, visitor, {.paintFrom = cut + 1});
+        output->flush();
+        shown = &*output;
     }
-    upload(*shown);
+    uploadChanges(s, *shown);
     s.completeTexture = complete ? gSvgTexture.get() : nullptr;
     gSvgTexture->bind(1);
 }
