@@ -4,7 +4,8 @@
 
 namespace audiogen {
 
-// Sample peaks stay at -1.5 dBFS so MP3 overshoot cannot reach -1 dBFS.
+// Sample peaks stay at -1.5 dBFS, leaving room for MP3 overshoot; the MP3 writer checks the
+// decoded peak as well.
 inline constexpr float kCeilingDb = -1.5f;
 
 struct Mastering {

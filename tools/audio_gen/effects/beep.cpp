@@ -6,7 +6,7 @@
 namespace audiogen {
 namespace {
 
-// A sine blip with a touch of its octave and a quick upward chirp into pitch.
+// A pure sine blip with a touch of its octave and a quick upward chirp into pitch.
 void addBlip(AudioBuffer& out, double start, double seconds, double hz, float level) {
   Oscillator fundamental, octave;
   const std::size_t begin = frameAt(start);
@@ -15,7 +15,7 @@ void addBlip(AudioBuffer& out, double start, double seconds, double hz, float le
     const double t = static_cast<double>(i) / kSampleRate;
     const double chirp = 1.0 - 0.06 * std::exp(-t / 0.006);
     const double env = onsetRamp(t, 0.003) * (1.0 - smoothStep(seconds * 0.55, seconds, t));
-    const float s = fundamental.sine(hz * chirp) * 0.8f + octave.triangle(2.0 * hz * chirp) * 0.2f;
+    const float s = fundamental.sine(hz * chirp) * 0.8f + octave.sine(2.0 * hz * chirp) * 0.2f;
     out.addPanned(begin + i, s * static_cast<float>(env) * level, 0.0f);
   }
 }

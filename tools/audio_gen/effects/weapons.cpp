@@ -84,10 +84,10 @@ AudioBuffer blasterFire() {
   float spark = 0.0f;
   for (std::size_t i = 0; begin + i < out.frames(); ++i) {
     const double t = static_cast<double>(i) / kSampleRate;
-    const double density = 0.0025 * decayEnvelope(t, 1.0);
+    const double density = 0.004 * decayEnvelope(t, 1.1);
     if (random.chance(static_cast<float>(density))) spark = random.range(0.3f, 1.0f) * (random.chance(0.5f) ? 1.0f : -1.0f);
     spark *= 0.93f;
-    const float crackle = sparkFilter.bandpass(spark) * 2.0f;
+    const float crackle = sparkFilter.bandpass(spark) * 5.0f;
     const float dull = roarFilter.lowpass(roar.next()) * static_cast<float>(onsetRamp(t, 0.02) * decayEnvelope(t, 0.9)) * 0.5f;
     out.addPanned(begin + i, crackle + dull, static_cast<float>(0.3 * std::sin(t * 7.0)));
   }
