@@ -46,9 +46,11 @@ float sdBox(vec2 p, vec2 b)
 float orbiterRear(vec2 p, out vec3 bells, out float under)
 {
     float body = sdBox(p - vec2(0.0, 0.005), vec2(0.07, 0.045)) - 0.04;
+    // delta wing seen from behind and a little above: its upper surface
+    // shows as a wedge, widest at the root
     vec2 w = vec2(abs(p.x), p.y + 0.055 - abs(p.x) * 0.06);
-    float thick = mix(0.034, 0.01, clamp(w.x / 0.44, 0.0, 1.0));
-    float wing = max(abs(w.y) - thick, w.x - 0.44);
+    float top = mix(0.07, 0.008, clamp(w.x / 0.44, 0.0, 1.0));
+    float wing = max(max(w.y - top, -w.y - 0.012), w.x - 0.44);
     float fh = clamp((p.y - 0.07) / 0.17, 0.0, 1.0);
     float fin = max(abs(p.x) - mix(0.022, 0.008, fh), abs(p.y - 0.155) - 0.085);
     float pods = length((vec2(abs(p.x), p.y) - vec2(0.08, 0.055)) * vec2(1.0, 1.35)) - 0.038;
@@ -57,7 +59,7 @@ float orbiterRear(vec2 p, out vec3 bells, out float under)
     bells = vec3(length(p - vec2(0.0, 0.035)), length(vec2(abs(p.x), p.y) - vec2(0.042, -0.018)), 0.0);
     // black tiles on the belly and on the underside of the wings
     float wingMid = -0.055 + abs(p.x) * 0.06;
-    under = max(smoothstep(-0.03, -0.05, p.y) * step(abs(p.x), 0.12), smoothstep(0.002, -0.004, p.y - wingMid) * step(0.1, abs(p.x)));
+    under = max(smoothstep(-0.03, -0.05, p.y) * step(abs(p.x), 0.12), smoothstep(0.0, -0.006, p.y - wingMid) * step(0.1, abs(p.x)));
     return d;
 }
 
@@ -103,11 +105,15 @@ void main()
         vec3 gp = ro + rd * deckT;
         vec2 c = gp.zx * vec2(0.012, 0.02);
         vec4 ca = texture2D(iChannel3, mirrorV(c));
-        float den = ca.a * 0.7 + cloudB(c * 2.7 + vec2(t * 0.004, 0.3)) * 0.3;
+        vec4 cb = texture2D(iChannel4, mirrorV(c * 0.6 + vec2(0.37, 0.21)));
+        float den = max(ca.a, cb.a * 0.9) * 0.8 + cloudB(c * 2.7 + vec2(t * 0.004, 0.3)) * 0.3;
         // fine noise erodes the cloud edges
         den *= 0.75 + 0.5 * texture2D(iChannel0, c * 6.0).r;
-        float lit = ca.r * 1.05;
-        vec3 deep = mix(vec3(0.35, 0.42, 0.55), horizon * 0.6, 0.4);
+        float lit = mix(cb.r, ca.r, step(cb.a * 0.9, ca.a)) * 1.05;
+        // far below the gaps: sea and land in a blue haze
+        float land = smoothstep(0.55, 0.8, texture2D(iChannel0, c * 0.7).r);
+        vec3 deep = mix(vec3(0.08, 0.16, 0.28), vec3(0.16, 0.2, 0.14), land);
+        deep = mix(deep, horizon * 0.5, 0.35);
         vec3 top = mix(vec3(1.0, 0.97, 0.92), horizon + 0.3, 0.25);
         vec3 cloud = mix(deep, top * lit, smoothstep(0.2, 0.8, den));
         float fog = 1.0 - exp(-deckT * 0.012);
@@ -133,11 +139,11 @@ void main()
     float d = orbiterRear(sp, bells, under);
     float mask = smoothstep(px * 2.0, -px * 0.5, d);
     vec3 tiles = texture2D(iChannel6, sp * 2.5 + 0.5).rgb;
-    vec3 white = vec3(0.82, 0.82, 0.8) * (0.75 + 0.25 * smoothstep(-0.02, 0.08, sp.y));
+    vec3 white = vec3(0.86, 0.86, 0.84) * (0.85 + 0.15 * smoothstep(-0.02, 0.08, sp.y));
     vec3 black = tiles * 0.35 + 0.02;
     vec3 hull = mix(white, black, under);
     // sun from the upper right, rim light along the top edges
-    hull *= 0.7 + 0.3 * smoothstep(-0.2, 0.3, sp.x + sp.y);
+    hull *= 0.8 + 0.2 * smoothstep(-0.2, 0.3, sp.x + sp.y);
     hull += vec3(1.0, 0.95, 0.85) * smoothstep(-0.012, 0.0, d) * step(0.0, sp.y) * 0.25;
     col = mix(col, hull, mask);
     // engine bells: dark rims with hot cores, plus heat glow

@@ -73,8 +73,11 @@ void main()
         float day = smoothstep(-0.1, 0.3, dot(n, lightDir));
         vec3 surf = ground * (diff * 1.3 + 0.03);
         // night side: city lights picked from the bright land tones
-        float landTone = dot(ground, vec3(0.4, 0.5, 0.1));
-        float cities = smoothstep(0.55, 0.8, texture2D(iChannel0, vec2(lon, lat) * vec2(8.0, 4.0)).b) * smoothstep(0.15, 0.35, landTone);
+        // land is where the map is less blue than green or red
+        float land = smoothstep(-0.02, 0.06, max(ground.g, ground.r) - ground.b);
+        vec2 cc = floor(vec2(fract(lon) * 420.0, lat * 210.0));
+        float clump = smoothstep(0.45, 0.7, texture2D(iChannel0, vec2(lon, lat) * vec2(6.0, 3.0)).r);
+        float cities = step(0.82, hash12(cc)) * land * clump;
         surf += vec3(1.0, 0.7, 0.35) * cities * (1.0 - day) * 0.5;
         // atmosphere haze toward the limb
         float limb = pow(1.0 - n.z, 2.5);

@@ -50,7 +50,7 @@ vec3 feed(vec2 uv, float t, vec2 res)
         vec2 tuv = vec2((uv.x - 0.5) * z * 2.0, z + t * 0.0);
         vec3 tiles = texture2D(iChannel6, tuv * 0.35 + 0.5).rgb;
         float glow = exp(-abs(uv.x - 0.5) * 3.0) * smoothstep(horizon, horizon + 0.1, uv.y) * (0.6 + 0.4 * flick);
-        vec3 belly = tiles * (0.25 + 0.9 * glow * vec3(1.0, 0.7, 0.45));
+        vec3 belly = tiles * (0.6 + 1.4 * glow * vec3(1.0, 0.7, 0.45));
         belly = mix(belly, vec3(0.05), smoothstep(0.3, 2.5, z));
         // dark nozzle rims at the edge of the belly
         float rim = smoothstep(0.012, 0.0, abs(dy - 0.006));
