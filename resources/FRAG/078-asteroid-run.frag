@@ -40,15 +40,17 @@ float rocks(vec3 p)
     vec3 w = q * (1.0 + 0.35 * vec3(h, 1.0 - h, 0.5));
     float d = length(w) - r;
     d += 0.12 * sin(3.1 * q.x + h * 6.0) * sin(2.7 * q.y + 3.3 * q.z);
-    return (clear > 0.5) ? CELL * 0.45 : d * 0.7;
+    return (clear > 0.5) ? CELL * 0.5 : d * 0.8;
 }
 
+// four-tap tetrahedral gradient: one call fewer than central differences
+// would need on each axis pair
 vec3 normalAt(vec3 p)
 {
-    vec2 e = vec2(0.01, 0.0);
-    return normalize(vec3(rocks(p + e.xyy) - rocks(p - e.xyy),
-                          rocks(p + e.yxy) - rocks(p - e.yxy),
-                          rocks(p + e.yyx) - rocks(p - e.yyx)));
+    const vec2 k = vec2(1.0, -1.0);
+    const float e = 0.01;
+    return normalize(k.xyy * rocks(p + k.xyy * e) + k.yyx * rocks(p + k.yyx * e) +
+                     k.yxy * rocks(p + k.yxy * e) + k.xxx * rocks(p + k.xxx * e));
 }
 
 void main()
@@ -72,32 +74,33 @@ void main()
     // a far, bright star ahead to fly towards
     float star = max(dot(rd, normalize(vec3(0.2, 0.15, 1.0))), 0.0);
     bg += vec3(0.9, 0.85, 1.0) * (pow(star, 2000.0) * 3.0 + pow(star, 30.0) * 0.25);
-    vec2 sc = floor(vec2(atan(rd.x, rd.z), rd.y) * 120.0);
-    bg += step(0.985, hash12(sc)) * 0.6;
+    vec2 sg = vec2(atan(rd.x, rd.z), rd.y) * 120.0;
+    float sh = hash12(floor(sg));
+    bg += step(0.985, sh) * smoothstep(0.25, 0.0, length(fract(sg) - 0.5)) * (0.4 + 0.6 * fract(sh * 77.0));
 
     float dist = 0.0;
     float hit = 0.0;
-    for (int i = 0; i < 36; i++) {
+    for (int i = 0; i < 20; i++) {
         vec3 p = ro + rd * dist;
         float d = rocks(p);
         if (d < 0.005 * dist + 0.001) { hit = 1.0; break; }
         dist += d;
-        if (dist > 45.0) break;
+        if (dist > 40.0) break;
     }
 
     vec3 col = bg;
     if (hit > 0.5) {
         vec3 p = ro + rd * dist;
         vec3 n = normalAt(p);
-        // triplanar grain from unit 0
+        // grain from unit 0, projected along the normal's main axis
         vec3 an = abs(n);
-        an /= an.x + an.y + an.z;
-        float g = texture2D(iChannel0, p.yz * 0.25).r * an.x + texture2D(iChannel0, p.xz * 0.25).r * an.y + texture2D(iChannel0, p.xy * 0.25).r * an.z;
+        vec2 gp = an.x > max(an.y, an.z) ? p.yz : (an.y > an.z ? p.xz : p.xy);
+        float g = texture2D(iChannel0, gp * 0.25).r;
         vec3 alb = mix(vec3(0.22, 0.19, 0.17), vec3(0.48, 0.42, 0.36), g);
         float diff = max(dot(n, sunDir), 0.0);
         float rim = pow(1.0 - max(dot(n, -rd), 0.0), 3.0);
         col = alb * (diff * vec3(1.2, 1.1, 1.0) + vec3(0.16, 0.13, 0.28) * (0.6 + 0.4 * n.y)) + vec3(0.3, 0.25, 0.5) * rim * 0.5;
-        col = mix(col, haze, smoothstep(10.0, 45.0, dist));
+        col = mix(col, haze, smoothstep(8.0, 40.0, dist));
     }
     // dust motes streaking past
     vec2 mp = uv * 14.0 + vec2(0.0, t * 9.0);

@@ -38,7 +38,7 @@ vec3 landscape(vec3 ro, vec3 rd, float t)
     float hPrev = 1.0;
     float hit = 0.0;
     vec3 p = ro;
-    for (int i = 0; i < 24; i++) {
+    for (int i = 0; i < 11; i++) {
         p = ro + rd * d;
         float h = p.y - terrain(p.xz);
         if (h < 0.002 * d) {
@@ -50,13 +50,14 @@ vec3 landscape(vec3 ro, vec3 rd, float t)
         }
         dPrev = d;
         hPrev = h;
-        d += max(h * 0.7, 0.06 + d * 0.06);
+        d += max(h * 0.9, 0.2 + d * 0.17);
         if (d > 60.0) break;
     }
     if (hit < 0.5) return sky(rd);
     float ht = terrain(p.xz);
-    vec2 e = vec2(0.05, 0.0);
-    vec3 n = normalize(vec3(ht - terrain(p.xz + e.xy), e.x, ht - terrain(p.xz + e.yx)));
+    // the surface normal from the change of the hit point across the pixel
+    vec3 n = normalize(cross(dFdy(p), dFdx(p)));
+    n *= sign(n.y + 1e-4);
     // lava fills the low ground and creeps slowly
     // lava pools wherever the fine relief is low, also up in the ranges
     vec2 tc = abs(fract((p.xz * vec2(0.018, 0.03) + vec2(0.3, 0.1)) * 0.5) * 2.0 - 1.0);
@@ -84,7 +85,9 @@ void main()
     float z = t * 4.0;
     float bank = 0.15 * sin(t * 0.4);
     vec3 ro = vec3(3.0 * sin(t * 0.13), 0.0, z);
-    ro.y = max(terrain(ro.xz), terrain(ro.xz + vec2(0.0, 3.0))) + 0.9;
+    // fly above the broad ranges (the fine relief adds at most 1.4)
+    float m0 = 0.5 + 0.25 * sin(ro.x * 0.031 + 1.3) + 0.25 * sin(ro.z * 0.023 + 0.4 * sin(ro.x * 0.017));
+    ro.y = -2.0 + 1.1 + 2.6 * m0 * m0 * m0 + 0.9;
     vec2 q = mat2(cos(bank), -sin(bank), sin(bank), cos(bank)) * uv;
     // heat shimmer over the lava
     q.x += 0.002 * sin(q.y * 90.0 + t * 12.0);
