@@ -62,7 +62,7 @@ vec3 holoLayer(vec3 p, float f, vec3 b, float t, float back)
     st.x += 0.004 * sin(st.y * 40.0 + t * 3.0);
     vec3 pic = facePicture(f, st);
     float lum = dot(pic, vec3(0.3, 0.55, 0.15));
-    vec3 tint = mix(vec3(0.2, 0.7, 1.0) * lum * 1.3, pic, 0.55);
+    vec3 tint = mix(vec3(0.2, 0.7, 1.0) * lum * 1.3, pic, 0.7);
     float scan = 0.75 + 0.25 * sin(st.y * 90.0 - t * 8.0);
     float band = 1.0 + 0.8 * exp(-pow((fract(st.y * 0.5 - t * 0.15) - 0.5) * 14.0, 2.0));
     // faces draw themselves in from the bottom when the projector starts
@@ -70,7 +70,7 @@ vec3 holoLayer(vec3 p, float f, vec3 b, float t, float back)
     vec2 e = min(st, 1.0 - st);
     float edge = exp(-min(e.x, e.y) * 60.0);
     vec3 c = tint * scan * band * 0.8 + vec3(0.4, 0.85, 1.0) * edge * 1.2;
-    return c * build * mix(1.0, 0.35, back);
+    return c * build * mix(1.1, 0.2, back);
 }
 
 void main()
@@ -116,8 +116,8 @@ void main()
     vec3 lrd = rd;
     lro.xz = rm * lro.xz;
     lrd.xz = rm * lrd.xz;
-    vec3 b = vec3(0.7, 0.6, 0.7);
-    vec3 center = vec3(0.0, 0.35 + 0.03 * sin(t * 1.3), 0.0);
+    vec3 b = vec3(0.8, 0.45, 0.8);
+    vec3 center = vec3(0.0, 0.2 + 0.03 * sin(t * 1.3), 0.0);
     vec4 hit = boxHit(lro - center, lrd, b);
     float flicker = 0.9 + 0.1 * step(0.93, hash12(vec2(floor(t * 15.0), 2.0)));
     if (hit.x > 0.0)
