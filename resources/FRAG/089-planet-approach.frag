@@ -107,15 +107,15 @@ void main()
         float cs = cos(spin * TAU), sn = sin(spin * TAU);
         vec3 bn = vec3(cs * n.x + sn * n.z, n.y, -sn * n.x + cs * n.z);
 
-        float h = terrain(bn, 0.045);
-        h = smoothstep(0.3, 0.75, h);
+        float h = terrain(bn, 0.16);
+        h = smoothstep(0.22, 0.85, h);
         float sea = 0.52;
         float land = smoothstep(sea, sea + 0.01, h);
         float ice = smoothstep(0.82, 0.88, abs(n.y) + h * 0.08);
 
         vec3 ocean = mix(vec3(0.01, 0.05, 0.16), vec3(0.03, 0.18, 0.32), smoothstep(0.3, sea, h));
-        vec3 ground = mix(vec3(0.18, 0.28, 0.08), vec3(0.45, 0.36, 0.22), smoothstep(sea + 0.02, 0.7, h));
-        ground = mix(ground, vec3(0.55, 0.5, 0.45), smoothstep(0.72, 0.8, h));
+        vec3 ground = mix(vec3(0.18, 0.28, 0.08), vec3(0.45, 0.36, 0.22), smoothstep(sea + 0.05, 0.85, h));
+        ground = mix(ground, vec3(0.5, 0.46, 0.42), smoothstep(0.86, 0.95, h));
         vec3 surf = mix(ocean, ground, land);
         surf = mix(surf, vec3(0.85, 0.9, 0.95), ice);
 
@@ -129,13 +129,13 @@ void main()
 
         // city lights on the night side
         float city = terrain(bn, 0.5);
-        city = smoothstep(0.62, 0.75, city) * land * (1.0 - ice) * smoothstep(sea + 0.02, sea + 0.1, h);
+        city = smoothstep(0.7, 0.8, city) * land * (1.0 - ice) * smoothstep(sea + 0.02, sea + 0.1, h);
         lit += vec3(1.0, 0.6, 0.25) * city * (1.0 - day) * 0.8;
 
         // clouds drifting a little faster than the ground
         vec3 cn = vec3(bn.x + 0.2 * sin(bn.y * 6.0 + t * 0.2), bn.y * 1.6, bn.z);
-        float cl = terrain(cn, 0.03);
-        cl = smoothstep(0.5, 0.68, cl);
+        float cl = terrain(cn, 0.11);
+        cl = smoothstep(0.58, 0.75, cl);
         lit = mix(lit, vec3(1.0) * (max(diff, 0.0) * 1.2 + 0.01), cl * 0.8);
 
         // terminator warmth
