@@ -80,7 +80,7 @@ void main()
 
     float dist = 0.0;
     float hit = 0.0;
-    for (int i = 0; i < 20; i++) {
+    for (int i = 0; i < 18; i++) {
         vec3 p = ro + rd * dist;
         float d = rocks(p);
         if (d < 0.005 * dist + 0.001) { hit = 1.0; break; }
