@@ -8,14 +8,17 @@
 namespace imagegen {
 namespace {
 
-float fade(float t) { return t * t * t * (t * (t * 6.0f - 15.0f) + 10.0f); }
+// The lattice helpers run several times per octave for every pixel; they are forced inline because
+// GCC would otherwise keep them out of line, which costs about a third of the noise time.
+
+[[gnu::always_inline]] inline float fade(float t) { return t * t * t * (t * (t * 6.0f - 15.0f) + 10.0f); }
 
 struct Cell {
     int x0, y0, x1, y1;
     float fx, fy;
 };
 
-Cell latticeCell(Vec2 p, Tiling tiling) {
+[[gnu::always_inline]] inline Cell latticeCell(Vec2 p, Tiling tiling) {
     const float flx = std::floor(p.x), fly = std::floor(p.y);
     Cell c{static_cast<int>(flx), static_cast<int>(fly), 0, 0, p.x - flx, p.y - fly};
     c.x1 = c.x0 + 1;
@@ -31,25 +34,25 @@ Cell latticeCell(Vec2 p, Tiling tiling) {
     return c;
 }
 
-// Sixteen unit directions spread evenly around the circle.
-const std::array<Vec2, 16>& directions2() {
-    static const std::array<Vec2, 16> table = [] {
-        std::array<Vec2, 16> t{};
-        for (int i = 0; i < 16; ++i) {
-            const float a = kTau * (static_cast<float>(i) + 0.5f) / 16.0f;
-            t[i] = {std::cos(a), std::sin(a)};
-        }
-        return t;
-    }();
-    return table;
+// Sixteen unit directions spread evenly around the circle. Built once at start-up rather than
+// as a function-local static, whose guard would be checked on every lookup.
+std::array<Vec2, 16> makeDirections2() {
+    std::array<Vec2, 16> t{};
+    for (int i = 0; i < 16; ++i) {
+        const float a = kTau * (static_cast<float>(i) + 0.5f) / 16.0f;
+        t[static_cast<std::size_t>(i)] = {std::cos(a), std::sin(a)};
+    }
+    return t;
 }
+
+const std::array<Vec2, 16> kDirections2 = makeDirections2();
 
 // hash2 of the four corners of a cell; the y half of the hash is shared along x.
 struct CornerHashes {
     std::uint32_t h00, h10, h01, h11;
 };
 
-CornerHashes cornerHashes(const Cell& c, std::uint32_t seed) {
+[[gnu::always_inline]] inline CornerHashes cornerHashes(const Cell& c, std::uint32_t seed) {
     const std::uint32_t s = seed * 0x9e3779b9U;
     const std::uint32_t y0 = mix32(static_cast<std::uint32_t>(c.y0) * 0xd8163841U ^ s);
     const std::uint32_t y1 = mix32(static_cast<std::uint32_t>(c.y1) * 0xd8163841U ^ s);
@@ -57,8 +60,8 @@ CornerHashes cornerHashes(const Cell& c, std::uint32_t seed) {
     return {mix32(x0 ^ y0), mix32(x1 ^ y0), mix32(x0 ^ y1), mix32(x1 ^ y1)};
 }
 
-float gradientDot(std::uint32_t h, float dx, float dy) {
-    const Vec2 g = directions2()[h & 15U];
+[[gnu::always_inline]] inline float gradientDot(std::uint32_t h, float dx, float dy) {
+    const Vec2 g = kDirections2[h & 15U];
     return g.x * dx + g.y * dy;
 }
 
