@@ -70,7 +70,7 @@ vec3 gateNormal(vec3 p)
 vec3 space(vec3 rd, float t)
 {
     // nebula: warm and cold gas from a few octaves of 3D noise
-    float n = vnoise3(rd * 2.5) * 0.55 + vnoise3(rd * 5.0 + 3.1) * 0.3 + vnoise3(rd * 10.0 + 7.7) * 0.15;
+    float n = vnoise3(rd * 2.5) * 0.62 + vnoise3(rd * 5.0 + 3.1) * 0.38;
     float m = vnoise3(rd * 1.5 + 11.0);
     vec3 neb = mix(vec3(0.35, 0.08, 0.3), vec3(0.05, 0.25, 0.45), smoothstep(0.35, 0.65, m));
     vec3 col = neb * smoothstep(0.45, 0.85, n) * 0.5 + vec3(0.01, 0.01, 0.02);

@@ -33,11 +33,21 @@ float canyon(vec3 p)
     return min(walls, floorD);
 }
 
+// the same canyon without the small terraces and ripples, for the long march;
+// a few full-detail steps refine the hit afterwards
+float canyonCoarse(vec3 p)
+{
+    float x = p.x - pathX(p.z);
+    float width = 1.55 + 0.55 * max(p.y + 1.0, 0.0) + 0.35 * sin(p.z * 0.5 + p.y * 1.7);
+    return min(width - abs(x), p.y + 1.2);
+}
+
 vec3 canyonNormal(vec3 p)
 {
-    vec2 e = vec2(0.02, -0.02);
-    return normalize(e.xyy * canyon(p + e.xyy) + e.yyx * canyon(p + e.yyx) +
-                     e.yxy * canyon(p + e.yxy) + e.xxx * canyon(p + e.xxx));
+    // forward differences: three extra samples around the known one
+    float d0 = canyon(p);
+    vec2 e = vec2(0.02, 0.0);
+    return normalize(vec3(canyon(p + e.xyy), canyon(p + e.yxy), canyon(p + e.yyx)) - d0);
 }
 
 // rock colour: the terrain picture projected on the walls, tinted by strata
@@ -103,7 +113,7 @@ void main()
     for (int i = 0; i < 36; i++)
     {
         vec3 p = ro + rd * dist;
-        float d = canyon(p) * (0.75 + 0.01 * float(i));
+        float d = canyonCoarse(p) * (0.75 + 0.01 * float(i)) - 0.1;
         if (d < 0.004 * dist)
         {
             hit = 1.0;
@@ -114,6 +124,11 @@ void main()
     }
     // rays that ran out of steps close to a wall still count as hits
     if (dist < 36.0) hit = 1.0;
+    // settle onto the detailed rock surface
+    for (int i = 0; i < 2; i++)
+    {
+        dist += canyon(ro + rd * dist) * 0.9;
+    }
 
     vec3 col = sky;
     if (hit > 0.5)
