@@ -88,6 +88,15 @@ TEST(Sequencer, BrightnessRampsAcrossEachSection) {
   EXPECT_NEAR(score.brightness.at(5.0), 0.9f, 1e-6);
 }
 
+TEST(Sequencer, SoftCrashesMarkEveryEightBarPhraseOfDrums) {
+  Song song;
+  song.sections = {{.name = "long", .bars = 17, .chords = {"Am"}, .drums = &kFour},
+                   {.name = "quiet", .bars = 9, .chords = {"Am"}}};
+  const Score score = compose(song);
+  EXPECT_EQ(startsOf(score.crash), (std::vector<double>{16.0, 32.0}));
+  for (const auto& n : score.crash) EXPECT_LT(n.velocity, 1.0f);
+}
+
 TEST(Sequencer, RejectsMalformedPatterns) {
   constexpr DrumGroove kShort{"X...X...", "", "", "", ""};
   Song song = twoSectionSong();

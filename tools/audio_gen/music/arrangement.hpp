@@ -50,7 +50,7 @@ struct Section {
   std::string_view lead{};               // melody text looped over the section; empty: no lead
   float leadLevel = 1.0f;
   int leadTranspose = 0;
-  Ramp brightness;                       // 0 dark to 1 open: filter cutoffs of bass, pad and arp
+  Ramp brightness{};                     // 0 dark to 1 open: filter cutoffs of bass, pad and arp
   bool riser = false;                    // a noise sweep over the last two bars
   bool impact = false;                   // a boom and a crash on the first beat
   bool fill = false;                     // a snare roll in the last half bar, the kick stops

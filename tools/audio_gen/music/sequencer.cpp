@@ -85,6 +85,8 @@ private:
     for (auto pattern : {groove.kick, groove.snare, groove.clap, groove.closedHat, groove.openHat}) checkPattern(pattern);
     for (int bar = 0; bar < section.bars; ++bar) {
       const bool fillBar = section.fill && bar == section.bars - 1;
+      // A softer crash marks each new eight-bar phrase.
+      if (bar > 0 && bar % 8 == 0) score_.crash.push_back({clock.at(bar, 0), 2.0, 0, 0.55f, 0.2f});
       for (int s = 0; s < kStepsPerBar; ++s) {
         const double t = clock.at(bar, s);
         const bool inFill = fillBar && s >= 8;
