@@ -62,9 +62,10 @@ vec2 gate(vec3 p)
 
 vec3 gateNormal(vec3 p)
 {
-    vec2 e = vec2(0.003, -0.003);
-    return normalize(e.xyy * gate(p + e.xyy).x + e.yyx * gate(p + e.yyx).x +
-                     e.yxy * gate(p + e.yxy).x + e.xxx * gate(p + e.xxx).x);
+    // forward differences around the sample already known
+    float d0 = gate(p).x;
+    vec2 e = vec2(0.003, 0.0);
+    return normalize(vec3(gate(p + e.xyy).x, gate(p + e.yxy).x, gate(p + e.yyx).x) - d0);
 }
 
 vec3 space(vec3 rd, float t)
@@ -140,7 +141,7 @@ void main()
         float d1 = -b + sqrt(disc);
         float dt = d0;
         vec2 h = vec2(1.0, -1.0);
-        for (int i = 0; i < 64; i++)
+        for (int i = 0; i < 44; i++)
         {
             h = gate(ro + rd * dt);
             if (h.x < 0.001 * dt || dt > d1) break;
