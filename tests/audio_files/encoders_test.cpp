@@ -6,6 +6,8 @@
 #include <cmath>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -80,13 +82,12 @@ TEST(Mp3Encoder, SameInputGivesTheSameBytes) {
   writeMp3(scratch.path() / "a.mp3", audio, {});
   writeMp3(scratch.path() / "b.mp3", audio, {});
   const auto read = [](const std::filesystem::path& p) {
-    std::vector<char> bytes(std::filesystem::file_size(p));
-    FILE* f = std::fopen(p.c_str(), "rb");
-    EXPECT_EQ(std::fread(bytes.data(), 1, bytes.size(), f), bytes.size());
-    std::fclose(f);
-    return bytes;
+    std::ifstream in(p, std::ios::binary);
+    return std::vector<char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   };
-  EXPECT_EQ(read(scratch.path() / "a.mp3"), read(scratch.path() / "b.mp3"));
+  const auto first = read(scratch.path() / "a.mp3");
+  EXPECT_GT(first.size(), 10000u);
+  EXPECT_EQ(first, read(scratch.path() / "b.mp3"));
 }
 
 struct ChildCase {
