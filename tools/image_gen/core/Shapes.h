@@ -19,6 +19,10 @@ float sdRoundedRect(Vec2 p, Rect r, float radius);
 float sdSegment(Vec2 p, Vec2 a, Vec2 b);
 float sdPolygon(Vec2 p, std::span<const Vec2> vertices);
 
+// Composites `color` over the pixels inside `bounds`, each with coverage(pixel centre) in [0, 1].
+template <class Coverage>
+void fillCoverage(Canvas& canvas, Rect bounds, Color color, Coverage&& coverage);
+
 // Composites `color` over the pixels inside `bounds` with coverage from the signed distance.
 template <class Distance>
 void fillDistance(Canvas& canvas, Rect bounds, Color color, Distance&& distance);

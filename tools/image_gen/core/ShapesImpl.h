@@ -6,8 +6,8 @@
 
 namespace imagegen {
 
-template <class Distance>
-void fillDistance(Canvas& canvas, Rect bounds, Color color, Distance&& distance) {
+template <class Coverage>
+void fillCoverage(Canvas& canvas, Rect bounds, Color color, Coverage&& coverage) {
     const int x0 = std::max(0, static_cast<int>(std::floor(bounds.x - 1)));
     const int y0 = std::max(0, static_cast<int>(std::floor(bounds.y - 1)));
     const int x1 = std::min(canvas.width(), static_cast<int>(std::ceil(bounds.x + bounds.w + 1)));
@@ -15,8 +15,7 @@ void fillDistance(Canvas& canvas, Rect bounds, Color color, Distance&& distance)
     if (x0 >= x1 || y0 >= y1) return;
     auto row = [&](int y) {
         for (int x = x0; x < x1; ++x) {
-            const float d = distance(Vec2{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
-            canvas.blend(x, y, color, clamp01(0.5f - d));
+            canvas.blend(x, y, color, coverage(Vec2{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f}));
         }
     };
     // Small shapes (rivets, glyph blocks) are too cheap to be worth waking threads for.
@@ -26,6 +25,11 @@ void fillDistance(Canvas& canvas, Rect bounds, Color color, Distance&& distance)
     } else {
         parallelRows(y1 - y0, [&](int i) { row(y0 + i); });
     }
+}
+
+template <class Distance>
+void fillDistance(Canvas& canvas, Rect bounds, Color color, Distance&& distance) {
+    fillCoverage(canvas, bounds, color, [&](Vec2 p) { return clamp01(0.5f - distance(p)); });
 }
 
 }  // namespace imagegen

@@ -82,14 +82,12 @@ void drawReadout(Canvas& canvas, Rect r, std::uint32_t seed, Color ink, float ce
 void drawRadar(Canvas& canvas, Vec2 center, float radius, std::uint32_t seed, Color ink) {
     const float sweep = -0.9f;
     // The beam leaves a fading wedge behind it.
-    fillDistance(canvas, {center.x - radius, center.y - radius, 2 * radius, 2 * radius}, ink, [&](Vec2 p) {
+    fillCoverage(canvas, {center.x - radius, center.y - radius, 2 * radius, 2 * radius}, ink, [&](Vec2 p) {
         const Vec2 d = p - center;
-        const float r = length(d);
-        if (r > radius) return 1.0f;
+        if (length(d) > radius) return 0.0f;
         float behind = sweep - std::atan2(d.y, d.x);
         while (behind < 0) behind += kTau;
-        // Returned as a distance: inside (negative) near the beam, fading out over 1.2 radians.
-        return behind < 1.2f ? 0.5f - 0.35f * std::pow(1.0f - behind / 1.2f, 2.0f) : 1.0f;
+        return behind < 1.2f ? 0.35f * std::pow(1.0f - behind / 1.2f, 2.0f) : 0.0f;
     });
     for (int i = 1; i <= 4; ++i) strokeCircle(canvas, center, radius * static_cast<float>(i) / 4.0f, 1.5f, dim(ink, 0.45f));
     drawLine(canvas, center - Vec2{radius, 0}, center + Vec2{radius, 0}, 1.2f, dim(ink, 0.35f));

@@ -31,10 +31,10 @@ void consoleBackground(Canvas& canvas, std::uint32_t seed) {
 }
 
 void staticNoise(Canvas& canvas, Rect r, std::uint32_t seed) {
-    const int x0 = static_cast<int>(r.x), y0 = static_cast<int>(r.y);
-    for (int y = y0; y < static_cast<int>(r.y + r.h); ++y)
-        for (int x = x0; x < static_cast<int>(r.x + r.w); ++x)
-            canvas.at(x, y) = gray(0.15f + 0.55f * unitFloat(hash2(x, y, seed)));
+    fillCoverage(canvas, r, gray(1.0f), [&](Vec2 p) {
+        if (p.x < r.x || p.y < r.y || p.x > r.x + r.w || p.y > r.y + r.h) return 0.0f;
+        return 0.15f + 0.55f * unitFloat(hash2(static_cast<int>(p.x), static_cast<int>(p.y), seed));
+    });
 }
 
 void screenContent(Canvas& canvas, Rect glass, int kind, std::uint32_t seed, Color ink) {
