@@ -10,8 +10,9 @@
 
 namespace snd {
 
-// Fills `frames` (interleaved stereo floats) with the next block; `stampNs` is the output's
-// clock (nowNs) read when the block was asked for. Called on the output's own thread.
+// Fills `frames` (interleaved stereo floats) with the next block; `stampNs` is when the block's
+// first frame is heard, on the output's clock (nowNs); it may lie ahead of now. Called on the
+// output's own thread.
 using PullFn = std::function<void(std::span<float> frames, std::int64_t stampNs)>;
 
 struct OutputRequest {

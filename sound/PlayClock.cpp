@@ -32,8 +32,10 @@ double PlayClock::framesAt(std::int64_t nowNs) const
     if (!mHasBlock) {
         return mStart;
     }
-    const auto elapsedNs = static_cast<double>(std::max<std::int64_t>(nowNs - mStampNs, 0));
-    return std::min(mEnd, mStart + elapsedNs * mRate / 1e9);
+    // Before the stamp the block before is still heard; blocks follow each other without a
+    // gap, so its frames are this block's line continued backwards.
+    const auto elapsedNs = static_cast<double>(nowNs - mStampNs);
+    return std::clamp(mStart + elapsedNs * mRate / 1e9, 0.0, mEnd);
 }
 
 unsigned PlayClock::readMs(std::int64_t nowNs)

@@ -1,10 +1,11 @@
 #pragma once
 // The position of one playback as heard, worked out from the blocks handed to the output.
 //
-// Each block records where the stream stood when the block was asked for and where the block
-// left it, stamped with the output's clock. Between blocks the position is extrapolated at the
-// stream's rate from the latest stamp, capped at what that block handed over, so readings are
-// smooth frame to frame although blocks arrive in lumps; readings never run backwards.
+// Each block records where the stream stood at the block's first frame and where the block left
+// it, stamped with the time that first frame is heard (which may lie ahead). The position is
+// extrapolated at the stream's rate from the latest stamp, forwards or backwards, capped at what
+// the block handed over, so readings are smooth frame to frame although blocks arrive in lumps;
+// readings never run backwards.
 //
 // Threading: used under the system's lock only.
 

@@ -9,7 +9,8 @@
 // Threading: calls on a system and on its channels and streams are not synchronised with each
 // other; make them from one thread at a time (the program: its main thread). They are safe
 // against the output's thread, which mixes under the mixer's lock; none of them waits longer
-// than the mixing of one block, and none decodes.
+// than the mixing of one block, and none decodes: streams are decoded in the mix, on the
+// output's thread, a block's worth at a time.
 
 #include "sound/Channel.h"
 #include "sound/Result.h"

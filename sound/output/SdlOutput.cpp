@@ -17,6 +17,8 @@ constexpr int kStereo = 2;
 SdlOutput::~SdlOutput()
 {
     stop();
+    // Joins SDL's audio thread before the members it used go.
+    mDevice.reset();
 }
 
 bool SdlOutput::open(const OutputRequest& request)
@@ -34,8 +36,12 @@ bool SdlOutput::open(const OutputRequest& request)
         return false;
     }
     mRate = obtained.freq;
+    const std::size_t block = obtained.samples;
+    // A block is taken to be heard one block after it is asked for, give or take one block of
+    // wake-up jitter.
+    const auto blockNs = static_cast<std::int64_t>(block * 1'000'000'000u / static_cast<unsigned>(mRate));
+    mTimeline.emplace(mRate, blockNs, 0, 2 * blockNs);
     if (mDevice->silent()) {
-        const std::size_t block = obtained.samples;
         mPacer.emplace(mRate, block, block * kMaxBlocksPerPull);
         mScratch.assign(block * kMaxBlocksPerPull * kStereo, 0.0f);
     }
@@ -81,18 +87,18 @@ void SdlOutput::fillThunk(void* self, Uint8* stream, int length)
 
 void SdlOutput::fill(float* samples, std::size_t frames)
 {
-    const std::int64_t stamp = nowNs();
+    const std::int64_t request = nowNs();
     if (!mPull) {
         std::fill_n(samples, frames * kStereo, 0.0f);
         return;
     }
     if (!mPacer) {
-        mPull(std::span<float>(samples, frames * kStereo), stamp);
+        mPull(std::span<float>(samples, frames * kStereo), mTimeline->stamp(request, frames));
         return;
     }
     // Nothing due: a pull of no frames would pin the clock to this stamp.
-    if (const std::size_t due = mPacer->framesDue(stamp); due > 0) {
-        mPull(std::span<float>(mScratch.data(), due * kStereo), stamp);
+    if (const WallClockPacer::Block due = mPacer->due(request); due.frames > 0) {
+        mPull(std::span<float>(mScratch.data(), due.frames * kStereo), due.heardAtNs);
     }
     std::fill_n(samples, frames * kStereo, 0.0f);
 }

@@ -1,10 +1,12 @@
 #pragma once
-// The real output: SDL audio, stereo float at the device's rate. Blocks are stamped with
-// std::chrono::steady_clock when SDL asks for them. On the dummy driver the block SDL asks for
-// goes nowhere, so the mixer is pulled by a WallClockPacer instead of SDL's own pacing.
+// The real output: SDL audio, stereo float at the device's rate, on std::chrono::steady_clock.
+// Blocks are stamped by a BlockTimeline, from the time SDL asks for them. On the dummy driver
+// the block SDL asks for goes nowhere, so the mixer is pulled and stamped as a WallClockPacer
+// says instead of by SDL's own pacing.
 //
 // Threading as for Output; pull runs on SDL's audio thread under SDL's device lock.
 
+#include "sound/BlockTimeline.h"
 #include "sound/Output.h"
 #include "sound/WallClockPacer.h"
 #include "sound/output/SdlAudioDevice.h"
@@ -41,6 +43,7 @@ private:
     std::unique_ptr<SdlAudioDevice> mDevice;
     int mRate = 0;
     PullFn mPull;
+    std::optional<BlockTimeline> mTimeline;
     std::optional<WallClockPacer> mPacer;
     std::vector<float> mScratch;  // where the dummy driver's frames are mixed
 };
