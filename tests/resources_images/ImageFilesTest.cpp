@@ -49,6 +49,7 @@ TEST_P(ImageFile, MatchesItsEntry) {
         EXPECT_EQ(jpeg.precision, 8);
         EXPECT_TRUE(jpeg.ycbcr);
         EXPECT_EQ(jpeg.progressive, expected.kind == Kind::JpegProgressive);
+        EXPECT_EQ(jpeg.frameMarker, expected.kind == Kind::JpegProgressive ? 0xc2 : 0xc0) << "SOF2 progressive, SOF0 baseline";
         EXPECT_EQ(!jpeg.comments.empty(), expected.metadata);
         EXPECT_GT(sampleSpread(jpeg.image), kMinimumSpread);
     }

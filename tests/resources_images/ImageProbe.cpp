@@ -32,6 +32,19 @@ bool hasJpegSignature(const std::vector<std::uint8_t>& bytes) {
     return bytes.size() >= 3 && bytes[0] == 0xff && bytes[1] == 0xd8 && bytes[2] == 0xff;
 }
 
+int findFrameMarker(const std::vector<std::uint8_t>& bytes) {
+    std::size_t at = 2;  // after SOI
+    while (at + 4 <= bytes.size()) {
+        if (bytes[at] != 0xff) return 0;
+        const int code = bytes[at + 1];
+        // SOF0..SOF15 except DHT (C4), JPG (C8) and DAC (CC).
+        if (code >= 0xc0 && code <= 0xcf && code != 0xc4 && code != 0xc8 && code != 0xcc) return code;
+        if (code == 0xda) return 0;  // scan data before any frame header
+        at += 2 + ((static_cast<std::size_t>(bytes[at + 2]) << 8) | bytes[at + 3]);
+    }
+    return 0;
+}
+
 namespace {
 
 class PngReadHandle {
@@ -182,6 +195,7 @@ JpegFile decodeJpeg(const std::vector<std::uint8_t>& bytes) {
     file.precision = cinfo.data_precision;
     file.ycbcr = cinfo.jpeg_color_space == JCS_YCbCr;
     file.progressive = cinfo.progressive_mode != 0;
+    file.frameMarker = findFrameMarker(bytes);
     for (jpeg_saved_marker_ptr m = cinfo.marker_list; m != nullptr; m = m->next) {
         if (m->marker == JPEG_COM) file.comments.emplace_back(reinterpret_cast<const char*>(m->data), m->data_length);
         else ++file.appMarkersBeyondJfif;

@@ -41,9 +41,13 @@ struct JpegFile {
     int precision = 0;
     bool ycbcr = false;
     bool progressive = false;
+    int frameMarker = 0;                // 0xC0 baseline, 0xC1 extended, 0xC2 progressive, ...
     std::vector<std::string> comments;  // COM markers
     int appMarkersBeyondJfif = 0;       // APP1..APP15 segments
 };
+
+// The start-of-frame marker code (second byte of FF Cn), found by walking the segments; 0 if none.
+int findFrameMarker(const std::vector<std::uint8_t>& bytes);
 
 // Both decode the whole file; they throw std::runtime_error when the library rejects it.
 PngFile decodePng(const std::vector<std::uint8_t>& bytes);
