@@ -1,7 +1,5 @@
 #include "sound/Mpg123Decoder.h"
 
-#include <cstring>
-
 namespace snd {
 
 namespace {

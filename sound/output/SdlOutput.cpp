@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstring>
 
 namespace snd {
 
 namespace {
 
-// A block behind a stall that long is dropped rather than rushed.
+// The dummy driver's catch-up after a stall, in blocks per request: bounded so that one request
+// never mixes for long.
 constexpr std::size_t kMaxBlocksPerPull = 4;
 constexpr int kStereo = 2;
 
