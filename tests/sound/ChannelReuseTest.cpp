@@ -15,10 +15,10 @@ protected:
     {
         directory = std::make_unique<TempWorkingDirectory>();
         const auto constant = [](float value) { return [value](long, int) { return value; }; };
-        ASSERT_TRUE(writeWav("half.wav", ToneSpec{1.0, 48000, 1, constant(0.5f)}));
-        ASSERT_TRUE(writeWav("quarter.wav", ToneSpec{1.0, 48000, 1, constant(0.25f)}));
-        ASSERT_TRUE(writeWav("eighth.wav", ToneSpec{1.0, 48000, 1, constant(0.125f)}));
-        ASSERT_TRUE(writeWav("ramp.wav", ToneSpec{1.0, 48000, 1, [](long frame, int) {
+        ASSERT_TRUE(writeWav("half.wav", Tone{1.0, 48000, 1, constant(0.5f)}));
+        ASSERT_TRUE(writeWav("quarter.wav", Tone{1.0, 48000, 1, constant(0.25f)}));
+        ASSERT_TRUE(writeWav("eighth.wav", Tone{1.0, 48000, 1, constant(0.125f)}));
+        ASSERT_TRUE(writeWav("ramp.wav", Tone{1.0, 48000, 1, [](long frame, int) {
                                                       return static_cast<float>(frame) / 48000.0f;
                                                   }}));
     }

@@ -12,7 +12,7 @@ namespace snd {
 namespace {
 
 using testing::TempWorkingDirectory;
-using testing::ToneSpec;
+using testing::Tone;
 
 // One second of 1 kHz sine at 44.1 kHz, mono, as WAV and MP3, also under swapped extensions.
 class DecoderFiles : public ::testing::Test {
@@ -20,10 +20,10 @@ protected:
     static void SetUpTestSuite()
     {
         directory = std::make_unique<TempWorkingDirectory>();
-        const ToneSpec tone{1.0, 44100, 1, {}};
+        const Tone tone{1.0, 44100, 1, {}};
         ASSERT_TRUE(testing::writeWav("tone.wav", tone));
         ASSERT_TRUE(testing::writeMp3("tone.mp3", tone));
-        ASSERT_TRUE(testing::writeWav("stereo48.wav", ToneSpec{0.25, 48000, 2, {}}));
+        ASSERT_TRUE(testing::writeWav("stereo48.wav", Tone{0.25, 48000, 2, {}}));
         std::filesystem::copy_file("tone.wav", "wav-named.mp3");
         std::filesystem::copy_file("tone.mp3", "mp3-named.wav");
         std::filesystem::copy_file("tone.mp3", "mp3-no-extension");

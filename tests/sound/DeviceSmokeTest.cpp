@@ -15,7 +15,7 @@ namespace {
 TEST(RealOutput, AStreamPlaysAndItsClockGrowsSilently)
 {
     const TempWorkingDirectory directory;
-    ASSERT_TRUE(writeWav("tone.wav", ToneSpec{3.0, 44100, 1, {}}));
+    ASSERT_TRUE(writeWav("tone.wav", Tone{3.0, 44100, 1, {}}));
 
     ::testing::internal::CaptureStderr();
     System system;

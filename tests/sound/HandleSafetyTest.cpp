@@ -16,8 +16,8 @@ protected:
     static void SetUpTestSuite()
     {
         directory = std::make_unique<TempWorkingDirectory>();
-        ASSERT_TRUE(writeWav("tone.wav", ToneSpec{1.0, 48000, 1, {}}));
-        ASSERT_TRUE(writeMp3("tone.mp3", ToneSpec{1.0, 44100, 1, {}}));
+        ASSERT_TRUE(writeWav("tone.wav", Tone{1.0, 48000, 1, {}}));
+        ASSERT_TRUE(writeMp3("tone.mp3", Tone{1.0, 44100, 1, {}}));
         std::filesystem::create_directory("folder.wav");
         std::ofstream("notes.mp3") << "no sound in here";
     }

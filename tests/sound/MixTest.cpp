@@ -21,10 +21,10 @@ protected:
     static void SetUpTestSuite()
     {
         directory = std::make_unique<TempWorkingDirectory>();
-        ASSERT_TRUE(writeWav("half.wav", ToneSpec{1.0, 48000, 1, level(0.5f, 0.5f)}));
-        ASSERT_TRUE(writeWav("loud.wav", ToneSpec{1.0, 48000, 1, level(0.75f, 0.75f)}));
-        ASSERT_TRUE(writeWav("sides.wav", ToneSpec{1.0, 48000, 2, level(0.25f, -0.5f)}));
-        ASSERT_TRUE(writeWav("half44.wav", ToneSpec{1.0, 44100, 1, level(0.5f, 0.5f)}));
+        ASSERT_TRUE(writeWav("half.wav", Tone{1.0, 48000, 1, level(0.5f, 0.5f)}));
+        ASSERT_TRUE(writeWav("loud.wav", Tone{1.0, 48000, 1, level(0.75f, 0.75f)}));
+        ASSERT_TRUE(writeWav("sides.wav", Tone{1.0, 48000, 2, level(0.25f, -0.5f)}));
+        ASSERT_TRUE(writeWav("half44.wav", Tone{1.0, 44100, 1, level(0.5f, 0.5f)}));
     }
     static void TearDownTestSuite() { directory.reset(); }
 

@@ -31,16 +31,16 @@ protected:
     static void SetUpTestSuite()
     {
         directory = std::make_unique<TempWorkingDirectory>();
-        ASSERT_TRUE(writeMp3("tone.mp3", ToneSpec{3.0, 44100, 1, {}}));
+        ASSERT_TRUE(writeMp3("tone.mp3", Tone{3.0, 44100, 1, {}}));
         for (const char* name : kMusicFiles) {
             std::filesystem::copy_file("tone.mp3", name);
         }
         for (const char* name : kEffectFiles) {
             std::filesystem::copy_file("tone.mp3", name);
         }
-        ASSERT_TRUE(writeWav("intro.wav", ToneSpec{3.0, 48000, 2, {}}));
-        ASSERT_TRUE(writeWav("SFX-LANDING.wav", ToneSpec{3.0, 44100, 1, {}}));
-        ASSERT_TRUE(writeWav("short.wav", ToneSpec{0.2, 48000, 1, {}}));
+        ASSERT_TRUE(writeWav("intro.wav", Tone{3.0, 48000, 2, {}}));
+        ASSERT_TRUE(writeWav("SFX-LANDING.wav", Tone{3.0, 44100, 1, {}}));
+        ASSERT_TRUE(writeWav("short.wav", Tone{0.2, 48000, 1, {}}));
     }
     static void TearDownTestSuite() { directory.reset(); }
 

@@ -17,9 +17,9 @@ protected:
     static void SetUpTestSuite()
     {
         directory = std::make_unique<TempWorkingDirectory>();
-        ASSERT_TRUE(writeWav("rate48.wav", ToneSpec{0.5, 48000, 1, {}}));
-        ASSERT_TRUE(writeWav("rate44.wav", ToneSpec{0.5, 44100, 2, {}}));
-        ASSERT_TRUE(writeMp3("song.mp3", ToneSpec{2.0, 44100, 1, {}}));
+        ASSERT_TRUE(writeWav("rate48.wav", Tone{0.5, 48000, 1, {}}));
+        ASSERT_TRUE(writeWav("rate44.wav", Tone{0.5, 44100, 2, {}}));
+        ASSERT_TRUE(writeMp3("song.mp3", Tone{2.0, 44100, 1, {}}));
     }
     static void TearDownTestSuite() { directory.reset(); }
 
@@ -116,7 +116,7 @@ TEST_F(StreamPlayback, StopHoldsThePositionWhereItWasHeard)
 TEST_F(StreamPlayback, ASixMinuteSongPlaysToItsEndFarFasterThanRealTime)
 {
     // 22.05 kHz mono keeps the encoder quick; the decoder and the mixer work as for any song.
-    ASSERT_TRUE(writeMp3("long.mp3", ToneSpec{360.0, 22050, 1, {}}));
+    ASSERT_TRUE(writeMp3("long.mp3", Tone{360.0, 22050, 1, {}}));
     const Channel channel = play(stream("long.mp3"));
     const std::vector<unsigned> readings = readEveryFrame(channel, 60 * 400);
     ASSERT_GT(readings.size(), 21'000u);

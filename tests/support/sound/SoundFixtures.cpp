@@ -26,16 +26,16 @@ std::string quoted(const std::filesystem::path& path)
 
 } // namespace
 
-long frameCount(const ToneSpec& spec)
+long frameCount(const Tone& tone)
 {
-    return std::lround(spec.seconds * spec.sampleRate);
+    return std::lround(tone.seconds * tone.sampleRate);
 }
 
-bool writeWav(const std::filesystem::path& path, const ToneSpec& spec)
+bool writeWav(const std::filesystem::path& path, const Tone& tone)
 {
     SF_INFO info{};
-    info.samplerate = spec.sampleRate;
-    info.channels = spec.channels;
+    info.samplerate = tone.sampleRate;
+    info.channels = tone.channels;
     info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
     struct Closer {
         void operator()(SNDFILE* file) const { sf_close(file); }
@@ -44,17 +44,17 @@ bool writeWav(const std::filesystem::path& path, const ToneSpec& spec)
     if (!file) {
         return false;
     }
-    const long frames = frameCount(spec);
+    const long frames = frameCount(tone);
     std::vector<float> block;
     constexpr long kBlock = 4096;
     for (long start = 0; start < frames; start += kBlock) {
         const long count = std::min(kBlock, frames - start);
-        block.resize(static_cast<std::size_t>(count * spec.channels));
+        block.resize(static_cast<std::size_t>(count * tone.channels));
         for (long i = 0; i < count; ++i) {
-            for (int c = 0; c < spec.channels; ++c) {
+            for (int c = 0; c < tone.channels; ++c) {
                 const long frame = start + i;
-                block[static_cast<std::size_t>(i * spec.channels + c)] =
-                    spec.sample ? spec.sample(frame, c) : sine(frame, c, spec.sampleRate);
+                block[static_cast<std::size_t>(i * tone.channels + c)] =
+                    tone.sample ? tone.sample(frame, c) : sine(frame, c, tone.sampleRate);
             }
         }
         if (sf_writef_float(file.get(), block.data(), count) != count) {
@@ -73,11 +73,11 @@ bool encodeMp3(const std::filesystem::path& wav, const std::filesystem::path& mp
     return std::system(command.c_str()) == 0 && std::filesystem::is_regular_file(mp3);
 }
 
-bool writeMp3(const std::filesystem::path& path, const ToneSpec& spec)
+bool writeMp3(const std::filesystem::path& path, const Tone& tone)
 {
     std::filesystem::path wav = path;
     wav += ".source.wav";
-    const bool made = writeWav(wav, spec) && encodeMp3(wav, path);
+    const bool made = writeWav(wav, tone) && encodeMp3(wav, path);
     std::error_code ignored;
     std::filesystem::remove(wav, ignored);
     return made;
