@@ -44,9 +44,8 @@ struct Cell3 {
     int x, y, z;
 };
 
-// One hash gives all three coordinates, ten bits each.
-Vec3 featurePoint(Cell3 c, std::uint32_t seed, float jitter) {
-    const std::uint32_t h = hash3(c.x, c.y, c.z, seed);
+// The cell's hash `h` gives all three coordinates, ten bits each.
+Vec3 featurePoint(Cell3 c, std::uint32_t h, float jitter) {
     constexpr float kTenBits = 1.0f / 1024.0f;
     return {static_cast<float>(c.x) + 0.5f + jitter * (static_cast<float>(h & 1023U) * kTenBits - 0.5f),
             static_cast<float>(c.y) + 0.5f + jitter * (static_cast<float>((h >> 10) & 1023U) * kTenBits - 0.5f),
@@ -66,10 +65,9 @@ CellSample3 NearCells3::nearest(Vec3 p) {
         valid_ = true;
         for (int k = 0; k < 8; ++k) {
             const Cell3 c{cx + (k & 1 ? sx : 0), cy + (k & 2 ? sy : 0), cz + (k & 4 ? sz : 0)};
-            points_[k] = featurePoint(c, seed_, jitter_);
-            cells_[k][0] = c.x;
-            cells_[k][1] = c.y;
-            cells_[k][2] = c.z;
+            const std::uint32_t h = hash3(c.x, c.y, c.z, seed_);
+            points_[k] = featurePoint(c, h, jitter_);
+            ids_[k] = mix32(h ^ 0x5bd1e995U);
         }
     }
     int best = 0;
@@ -83,7 +81,7 @@ CellSample3 NearCells3::nearest(Vec3 p) {
     CellSample3 out;
     out.f1 = std::sqrt(d1);
     out.nearest = points_[best];
-    out.cellId = mix32(hash3(cells_[best][0], cells_[best][1], cells_[best][2], seed_) ^ 0x5bd1e995U);
+    out.cellId = ids_[best];
     return out;
 }
 

@@ -39,7 +39,7 @@ private:
     bool valid_ = false;
     int key_[6] = {};
     Vec3 points_[8];
-    int cells_[8][3] = {};
+    std::uint32_t ids_[8] = {};
 };
 
 }  // namespace imagegen

@@ -23,13 +23,14 @@ struct Cell {
     Cell c{static_cast<int>(flx), static_cast<int>(fly), 0, 0, p.x - flx, p.y - fly};
     c.x1 = c.x0 + 1;
     c.y1 = c.y0 + 1;
+    // One modulo per axis: the far corner wraps to 0 exactly when the near one is the last index.
     if (tiling.x > 0) {
         c.x0 = wrapIndex(c.x0, tiling.x);
-        c.x1 = wrapIndex(c.x1, tiling.x);
+        c.x1 = c.x0 + 1 == tiling.x ? 0 : c.x0 + 1;
     }
     if (tiling.y > 0) {
         c.y0 = wrapIndex(c.y0, tiling.y);
-        c.y1 = wrapIndex(c.y1, tiling.y);
+        c.y1 = c.y0 + 1 == tiling.y ? 0 : c.y0 + 1;
     }
     return c;
 }
