@@ -1,8 +1,8 @@
 #include "music/mixdown.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
-#include <optional>
 #include <thread>
 #include <vector>
 
@@ -18,6 +18,8 @@
 namespace audiogen {
 namespace {
 
+constexpr std::size_t kStemWorkers = 6;
+
 struct Stem {
   const std::vector<NoteEvent>* notes;
   Instrument instrument;
@@ -27,21 +29,21 @@ struct Stem {
   float duckDepth;  // how far the kick pushes this stem down
 };
 
-// Quick stems first: they are mixed and freed while the pads are still rendering.
+// Slowest first, so that the quick stems fill the time the pads take.
 std::vector<Stem> stemsOf(const Score& score) {
   return {
+      {&score.pad, playPad, 0.4f, 0.45f, 0.0f, 0.5f},
+      {&score.arp, playPluck, 0.34f, 0.3f, 0.35f, 0.35f},
+      {&score.bass, playBass, 0.45f, 0.0f, 0.0f, 0.6f},
       {&score.kick, playKick, 0.85f, 0.0f, 0.0f, 0.0f},
-      {&score.snare, playSnare, 0.5f, 0.22f, 0.0f, 0.0f},
-      {&score.clap, playClap, 0.5f, 0.28f, 0.0f, 0.0f},
+      {&score.lead, playLead, 0.5f, 0.3f, 0.28f, 0.0f},
       {&score.closedHat, playClosedHat, 0.45f, 0.06f, 0.0f, 0.0f},
       {&score.openHat, playOpenHat, 0.3f, 0.1f, 0.0f, 0.3f},
+      {&score.snare, playSnare, 0.5f, 0.22f, 0.0f, 0.0f},
       {&score.crash, playCrash, 0.3f, 0.2f, 0.0f, 0.0f},
-      {&score.riser, playRiser, 0.35f, 0.3f, 0.0f, 0.0f},
+      {&score.clap, playClap, 0.5f, 0.28f, 0.0f, 0.0f},
       {&score.impact, playImpact, 0.75f, 0.15f, 0.0f, 0.0f},
-      {&score.lead, playLead, 0.5f, 0.3f, 0.28f, 0.0f},
-      {&score.bass, playBass, 0.45f, 0.0f, 0.0f, 0.6f},
-      {&score.arp, playPluck, 0.34f, 0.3f, 0.35f, 0.35f},
-      {&score.pad, playPad, 0.4f, 0.45f, 0.0f, 0.5f},
+      {&score.riser, playRiser, 0.35f, 0.3f, 0.0f, 0.0f},
   };
 }
 
@@ -58,6 +60,19 @@ std::vector<float> kickDucking(const Score& score, std::size_t frames) {
     }
   }
   return duck;
+}
+
+void mixStem(const Stem& settings, AudioBuffer& stem, const std::vector<float>& duck, AudioBuffer& dry,
+             AudioBuffer& reverbSend, AudioBuffer& echoSend) {
+  if (settings.duckDepth > 0.0f) {
+    for (int c = 0; c < 2; ++c) {
+      auto ch = stem.channel(c);
+      for (std::size_t i = 0; i < ch.size(); ++i) ch[i] *= 1.0f - settings.duckDepth * duck[i];
+    }
+  }
+  dry.mix(stem, settings.gain);
+  if (settings.reverbSend > 0.0f) reverbSend.mix(stem, settings.gain * settings.reverbSend);
+  if (settings.echoSend > 0.0f) echoSend.mix(stem, settings.gain * settings.echoSend);
 }
 
 void removeRumble(AudioBuffer& audio) {
@@ -90,34 +105,29 @@ AudioBuffer renderSong(const Song& song) {
   const std::size_t frames = framesFor(score.totalSeconds);
   const std::vector<Stem> stems = stemsOf(score);
 
-  // Every stem renders on its own thread. They are mixed strictly in table order, so the sums are
-  // the same on every run, and each is freed once mixed: the cheap drum stems early on.
-  std::vector<std::optional<AudioBuffer>> rendered(stems.size());
-  std::vector<std::jthread> workers;
-  for (std::size_t s = 0; s < stems.size(); ++s) {
-    workers.emplace_back([&, s] {
-      AudioBuffer& stem = rendered[s].emplace(2, frames);
-      for (const NoteEvent& note : *stems[s].notes) stems[s].instrument(note, score.brightness, stem);
-    });
-  }
-
-  const std::vector<float> duck = kickDucking(score, frames);
   AudioBuffer dry(2, frames), reverbSend(2, frames), echoSend(2, frames);
-  for (std::size_t s = 0; s < stems.size(); ++s) {
-    workers[s].join();
-    AudioBuffer& stem = *rendered[s];
-    if (stems[s].duckDepth > 0.0f) {
-      for (int c = 0; c < 2; ++c) {
-        auto ch = stem.channel(c);
-        for (std::size_t i = 0; i < frames; ++i) ch[i] *= 1.0f - stems[s].duckDepth * duck[i];
-      }
-    }
-    dry.mix(stem, stems[s].gain);
-    if (stems[s].reverbSend > 0.0f) reverbSend.mix(stem, stems[s].gain * stems[s].reverbSend);
-    if (stems[s].echoSend > 0.0f) echoSend.mix(stem, stems[s].gain * stems[s].echoSend);
-    rendered[s].reset();
-  }
+  const std::vector<float> duck = kickDucking(score, frames);
 
+  // A few workers each render one stem at a time, then wait their turn to mix it into the buses
+  // and free it. Mixing strictly in table order keeps the sums identical on every run, and at most
+  // one full-length stem per worker is alive.
+  std::atomic<std::size_t> next{0};
+  std::atomic<std::size_t> turn{0};
+  {
+    std::vector<std::jthread> workers;
+    for (std::size_t w = 0; w < std::min(kStemWorkers, stems.size()); ++w) {
+      workers.emplace_back([&] {
+        for (std::size_t s = next++; s < stems.size(); s = next++) {
+          AudioBuffer stem(2, frames);
+          for (const NoteEvent& note : *stems[s].notes) stems[s].instrument(note, score.brightness, stem);
+          for (std::size_t now = turn.load(); now != s; now = turn.load()) turn.wait(now);
+          mixStem(stems[s], stem, duck, dry, reverbSend, echoSend);
+          turn.store(s + 1);
+          turn.notify_all();
+        }
+      });
+    }
+  }
   const double beat = 60.0 / song.bpm;
   const AudioBuffer echo = pingPongEcho(echoSend, {0.75 * beat, 0.42f, 3500.0f});
   reverbSend.mix(echo, 0.3f);
