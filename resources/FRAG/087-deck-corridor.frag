@@ -15,7 +15,7 @@ float sdBox(vec2 p, vec2 b)
     return length(max(d, 0.0)) + min(max(d.x, d.y), 0.0);
 }
 
-// corridor cross-section: half width W, floor at -1, ceiling at H
+// corridor profile: half width W, floor at -1, ceiling at H
 #define W 1.1
 #define H 1.25
 #define LIGHT_GAP 3.0

@@ -94,7 +94,7 @@ float shipShape(vec2 p, out float lights, out vec2 drive)
     }
     // cargo pods
     d = min(d, sdBox(p - vec2(-0.22, 0.0), vec2(0.09, 0.032)) - 0.004);
-    // drive section with a flared bell
+    // drive block with a flared bell
     d = min(d, sdBox(p - vec2(-0.43, 0.0), vec2(0.04, 0.045)) - 0.005);
     vec2 b = p - vec2(-0.49, 0.0);
     d = min(d, max(abs(b.y) - (0.025 + 0.25 * max(-b.x, 0.0)), abs(b.x + 0.02) - 0.02));

@@ -1,4 +1,4 @@
-// Bridge departure: from the dim bridge, between walls of glowing monitors,
+// Leaving orbit: from the dim bridge, between walls of glowing monitors,
 // the crew watch the home world slide away beyond the great window as the
 // ship turns out of orbit; the drive comes up, the stars lean and the window
 // flares.
