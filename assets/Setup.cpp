@@ -10,6 +10,7 @@
 #include "effects/Schedule.h"
 #include "framework/app/Resources.h"
 #include "framework/image/ImageSource.h"
+#include "framework/svg/Doc.h"
 
 #include <algorithm>
 #include <exception>
@@ -36,6 +37,7 @@ void ZuzudiZezOri::setup()
         }
         mPassThroughProg = fw::gl::GlslProg::create(fw::app::loadResource(kVertexShaderFrag, "FRAG"),
                                                     fw::app::loadResource(kPassThroughFrag, "FRAG"));
+        mSvgDoc = fw::svg::Doc::create(fw::app::loadResource(kFirstSvg, "SVG"), {});
     } catch (const std::exception& error) {
         fatalError(this, "Failed to load common textures and shaders:\n%s", error.what());
     }

@@ -3,6 +3,7 @@
 #include "framework/app/Console.h"
 #include "framework/app/QuitSignals.h"
 #include "framework/app/RunLoop.h"
+#include "framework/gl/WindowTarget.h"
 #include "platform/x11/XrandrDisplay.h"
 
 #include <SDL.h>
@@ -47,6 +48,16 @@ int AppBasic::getWindowHeight() const
     if (mWindow)
         SDL_GL_GetDrawableSize(mWindow->getNative(), nullptr, &h);
     return h;
+}
+
+bool runFrame(AppBasic& app)
+{
+    app.update();
+    ++app.mElapsedFrames;
+    gl::setWindowIsTarget(true);
+    gl::takeWindowDrawn();
+    app.draw();
+    return gl::takeWindowDrawn();
 }
 
 void AppBasic::executeLaunch(AppBasic* app, const RendererRef& renderer, const char* title, int,

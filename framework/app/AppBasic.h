@@ -49,6 +49,8 @@ public:
     std::ostream& console();
 
     WindowRef getWindow() const { return mWindow; }
+    // The run loop attaches the window it made, before setup.
+    void attachWindow(WindowRef window) { mWindow = std::move(window); }
     int getWindowWidth() const;
     int getWindowHeight() const;
     Vec2i getWindowSize() const { return {getWindowWidth(), getWindowHeight()}; }
@@ -62,10 +64,15 @@ public:
 
 private:
     friend class RunLoop;
+    friend bool runFrame(AppBasic& app);
     bool mQuitRequested = false;
     bool mCursorHidden = false;
     WindowRef mWindow;
     std::uint32_t mElapsedFrames = 0;
 };
+
+// One frame as the run loop makes it: update, count the frame, draw. Returns whether draw put
+// anything into the window (the caller then swaps).
+bool runFrame(AppBasic& app);
 
 } // namespace fw::app

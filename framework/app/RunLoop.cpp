@@ -94,7 +94,7 @@ void RunLoop::createWindow(const Settings& settings, const RendererRef& renderer
     SDL_RaiseWindow(mWindow);
     if (mApp.mCursorHidden)
         SDL_ShowCursor(SDL_DISABLE);
-    mApp.mWindow = std::make_shared<Window>(mWindow);
+    mApp.attachWindow(std::make_shared<Window>(mWindow));
 }
 
 void RunLoop::resizeToWindow()
@@ -135,11 +135,7 @@ void RunLoop::run()
 
 void RunLoop::runFrame()
 {
-    mApp.update();
-    ++mApp.mElapsedFrames;
-    gl::setWindowIsTarget(true);
-    mApp.draw();
-    if (gl::takeWindowDrawn())
+    if (fw::app::runFrame(mApp))
         SDL_GL_SwapWindow(mWindow);
 }
 

@@ -3,6 +3,7 @@
 #include "app/ZuzudiZezOri.h"
 #include "framework/app/Console.h"
 #include "tests/support/ScriptedDisplay.h"
+#include "tests/support/StderrCapture.h"
 
 #include <gtest/gtest.h>
 #include <cstdio>
@@ -13,45 +14,7 @@ namespace {
 
 using tarnvale::test::scriptedDisplay;
 
-// Captures what the console writes to standard error during a scope.
-class StderrCapture {
-public:
-    StderrCapture()
-    {
-        fflush(stderr);
-        mSaved = dup(STDERR_FILENO);
-        mFile = std::tmpfile();
-        dup2(fileno(mFile), STDERR_FILENO);
-    }
-    // What has reached standard error so far, without flushing the console.
-    std::string peek() const
-    {
-        std::fflush(mFile);
-        std::string text;
-        std::FILE* reader = std::fopen(("/proc/self/fd/" + std::to_string(fileno(mFile))).c_str(), "r");
-        for (int c; reader && (c = std::fgetc(reader)) != EOF;)
-            text.push_back(char(c));
-        if (reader)
-            std::fclose(reader);
-        return text;
-    }
-    std::string finish()
-    {
-        fw::app::flushConsole();
-        dup2(mSaved, STDERR_FILENO);
-        close(mSaved);
-        std::rewind(mFile);
-        std::string text;
-        for (int c; (c = std::fgetc(mFile)) != EOF;)
-            text.push_back(char(c));
-        std::fclose(mFile);
-        return text;
-    }
-
-private:
-    int mSaved = -1;
-    std::FILE* mFile = nullptr;
-};
+using tarnvale::test::StderrCapture;
 
 void resetDisplay()
 {

@@ -1,0 +1,208 @@
+// The bounded queue with real threads: order, waiting when full or empty, cancel, and how long
+// popped elements keep their programs.
+#include "assets/BoundedQueue.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <future>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Long enough that a waiter that should block has surely blocked.
+constexpr auto kSettle = 50ms;
+
+ShaderJob job(int id)
+{
+    return ShaderJob(id);
+}
+
+// A program stand-in: GlslProg owns a GL object, so the tests use a handle's reference count
+// through a null-deleting shared_ptr of a never-dereferenced object instead.
+fw::gl::GlslProgRef fakeProgram(std::shared_ptr<int>& witness)
+{
+    witness = std::make_shared<int>(0);
+    return fw::gl::GlslProgRef(witness, reinterpret_cast<fw::gl::GlslProg*>(witness.get()));
+}
+
+TEST(BoundedQueue, ComesOutInTheOrderItWentIn)
+{
+    BoundedQueue queue;
+    ShaderJob out;
+    for (int id : {1, 2, 3})
+        ASSERT_TRUE(queue.push(job(id)));
+    ASSERT_TRUE(queue.pop(out));
+    EXPECT_EQ(out.fragId, 1);
+    ASSERT_TRUE(queue.pop(out));
+    EXPECT_EQ(out.fragId, 2);
+    ASSERT_TRUE(queue.push(job(4)));
+    ASSERT_TRUE(queue.pop(out));
+    EXPECT_EQ(out.fragId, 3);
+    ASSERT_TRUE(queue.pop(out));
+    EXPECT_EQ(out.fragId, 4);
+    EXPECT_FALSE(queue.hasUnread());
+}
+
+TEST(BoundedQueue, OrderHoldsAcrossManyWrapsOfTheRing)
+{
+    BoundedQueue queue;
+    std::thread producer([&] {
+        for (int id = 0; id < 2000; ++id)
+            queue.push(job(id));
+    });
+    ShaderJob out;
+    for (int id = 0; id < 2000; ++id) {
+        ASSERT_TRUE(queue.pop(out));
+        ASSERT_EQ(out.fragId, id);
+    }
+    producer.join();
+}
+
+TEST(BoundedQueue, ReadinessTestsFollowTheUnreadCount)
+{
+    BoundedQueue queue;
+    EXPECT_FALSE(queue.hasUnread());
+    EXPECT_TRUE(queue.hasRoom());
+    for (int id = 0; id < 199; ++id)
+        queue.push(job(id));
+    EXPECT_TRUE(queue.hasRoom());
+    queue.push(job(199));
+    EXPECT_FALSE(queue.hasRoom());
+    EXPECT_TRUE(queue.hasUnread());
+    ShaderJob out;
+    queue.pop(out);
+    EXPECT_TRUE(queue.hasRoom());
+}
+
+// Scenarios in which one side blocks until the other acts.
+struct BlockingCase {
+    const char* name;
+    int prefill;                                   // elements pushed before the waiter starts
+    bool waiterPushes;                             // the waiter pushes (else it pops)
+    std::function<void(BoundedQueue&)> release;    // what the main thread does after settling
+    bool expectedResult;
+};
+
+TEST(BoundedQueue, WaitersBlockUntilReleased)
+{
+    const BlockingCase cases[] = {
+        {"push on a full queue waits for a pop", 200, true,
+         [](BoundedQueue& q) { ShaderJob out; q.pop(out); }, true},
+        {"pop on an empty queue waits for a push", 0, false,
+         [](BoundedQueue& q) { q.push(job(7)); }, true},
+        {"cancel wakes a waiting push with false", 200, true, [](BoundedQueue& q) { q.cancel(); }, false},
+        {"cancel wakes a waiting pop with false", 0, false, [](BoundedQueue& q) { q.cancel(); }, false},
+    };
+    for (const BlockingCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        BoundedQueue queue;
+        for (int id = 0; id < c.prefill; ++id)
+            queue.push(job(id));
+        std::atomic<bool> returned{false};
+        auto waiter = std::async(std::launch::async, [&] {
+            ShaderJob out(-5);
+            const bool result = c.waiterPushes ? queue.push(job(1000)) : queue.pop(out);
+            returned = true;
+            return std::make_pair(result, out.fragId);
+        });
+        std::this_thread::sleep_for(kSettle);
+        EXPECT_FALSE(returned) << "the waiter did not wait";
+        c.release(queue);
+        const auto [result, fragId] = waiter.get();
+        EXPECT_EQ(result, c.expectedResult);
+        if (!c.waiterPushes && !c.expectedResult) {
+            EXPECT_EQ(fragId, -5) << "a refused pop must leave its destination alone";
+        }
+    }
+}
+
+TEST(BoundedQueue, ACancelledQueueRefusesLaterCallsButKeepsItsCounts)
+{
+    BoundedQueue queue;
+    queue.push(job(1));
+    queue.cancel();
+    EXPECT_FALSE(queue.push(job(2)));
+    ShaderJob out(-5);
+    EXPECT_FALSE(queue.pop(out));
+    EXPECT_EQ(out.fragId, -5);
+    EXPECT_TRUE(queue.hasUnread());  // job 1 is still counted
+    EXPECT_TRUE(queue.hasRoom());
+}
+
+TEST(BoundedQueue, PoppedElementsKeepTheirProgramUntilOverwritten)
+{
+    std::shared_ptr<int> witness;
+    std::weak_ptr<int> watch;
+    {
+        BoundedQueue queue;
+        ShaderJob first(1);
+        first.program = fakeProgram(witness);
+        watch = witness;
+        witness.reset();
+        queue.push(first);
+        first.program.reset();
+        ShaderJob out;
+        queue.pop(out);
+        out.program.reset();
+        EXPECT_FALSE(watch.expired()) << "the popped slot still holds the program";
+        // 199 more pushes fill the ring: nothing is overwritten yet.
+        for (int id = 2; id <= 200; ++id) {
+            queue.push(job(id));
+            queue.pop(out);
+        }
+        EXPECT_FALSE(watch.expired());
+        // The 201st push reuses the oldest slot, the first element's.
+        queue.push(job(201));
+        EXPECT_TRUE(watch.expired());
+    }
+}
+
+TEST(BoundedQueue, DeletingTheQueueDropsEveryHeldProgram)
+{
+    std::shared_ptr<int> unreadWitness, poppedWitness;
+    std::weak_ptr<int> unread, popped;
+    {
+        BoundedQueue queue;
+        ShaderJob a(1), b(2);
+        a.program = fakeProgram(poppedWitness);
+        b.program = fakeProgram(unreadWitness);
+        popped = poppedWitness;
+        unread = unreadWitness;
+        poppedWitness.reset();
+        unreadWitness.reset();
+        queue.push(a);
+        queue.push(b);
+        a.program.reset();
+        b.program.reset();
+        ShaderJob out;
+        queue.pop(out);
+        out.program.reset();
+        EXPECT_FALSE(popped.expired());
+        EXPECT_FALSE(unread.expired());
+    }
+    EXPECT_TRUE(popped.expired());
+    EXPECT_TRUE(unread.expired());
+}
+
+TEST(BoundedQueue, CopiesShareTheProgramAndOwnTheirPath)
+{
+    std::shared_ptr<int> witness;
+    BoundedQueue queue;
+    ShaderJob request(3);
+    request.path = L"/tmp/a.frag";
+    request.program = fakeProgram(witness);
+    queue.push(request);
+    request.path = L"changed";
+    ShaderJob out;
+    queue.pop(out);
+    EXPECT_EQ(out.path, L"/tmp/a.frag");
+    EXPECT_EQ(out.program.get(), request.program.get());
+    EXPECT_EQ(witness.use_count(), 4);  // witness, request, the ring slot, out
+}
+
+} // namespace
