@@ -185,13 +185,8 @@ void uploadChanges(RevealState& s, const fw::cairo::SurfaceImage& shown)
         while (last > first && std::memcmp(now + last * stride, before + last * stride, stride) == 0)
             --last;
         glBindTexture(GL_TEXTURE_2D, gSvgTexture->getId());
-        if (first <= last) {
-            glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-            glPixelStorei(GL_UNPACK_ROW_LENGTH, static_cast<GLint>(stride / 4));
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, kWidth, last - first + 1, GL_BGRA, GL_UNSIGNED_BYTE,
-                            now + first * stride);
-            glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-        }
+        if (first <= last)
+            gSvgTexture->update(shown.getImageSource(), first, last - first + 1);
     }
     // The kept raster changes as the reveal goes on; only the copies stay as they were shown.
     s.uploadedFrom = &shown == &*s.authored ? nullptr : &shown;

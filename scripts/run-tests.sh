@@ -30,6 +30,7 @@ UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
   ctest --test-dir build/asan --output-on-failure -j "$jobs" -LE slow
 
 echo "== threaded tests under ThreadSanitizer"
-build build/tsan -DCMAKE_BUILD_TYPE=Debug -DTARNVALE_SANITIZE=thread
+TARGETS="queue_tests loader_tests snd_device_tests" \
+  build build/tsan -DCMAKE_BUILD_TYPE=Debug -DTARNVALE_SANITIZE=thread "-DTARNVALE_TEST_DIRS=assets;sound"
 TSAN_OPTIONS="halt_on_error=1:suppressions=$here/scripts/tsan.supp" \
   ctest --test-dir build/tsan --output-on-failure -j "$jobs" -L threads

@@ -32,6 +32,26 @@ void applyParameters(GLenum target, const Texture::Format& format)
         glTexParameteri(target, GL_TEXTURE_MAX_LEVEL, 0);
 }
 
+// Rows may be padded (cairo strides) or odd (690 x 464 RGB): say so instead of assuming 4.
+class UnpackRows {
+public:
+    UnpackRows(const ImageSource& image, const Upload& upload)
+    {
+        const std::size_t rowBytes = image.getRowBytes();
+        if (rowBytes % std::size_t(upload.bytesPerPixel) != 0)
+            throw Exception("Image rows are not whole pixels");
+        glPixelStorei(GL_UNPACK_ALIGNMENT, rowBytes % 4 == 0 ? 4 : 1);
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, GLint(rowBytes / std::size_t(upload.bytesPerPixel)));
+    }
+    ~UnpackRows()
+    {
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    }
+    UnpackRows(const UnpackRows&) = delete;
+    UnpackRows& operator=(const UnpackRows&) = delete;
+};
+
 } // namespace
 
 Texture::Texture(Key, GLenum target, int width, int height, GLint internalFormat)
@@ -56,17 +76,11 @@ TextureRef Texture::create(const ImageSource& image, const Format& format)
     glBindTexture(format.target, texture->mId);
     applyParameters(format.target, format);
 
-    // Rows may be padded (cairo strides) or odd (690 x 464 RGB): say so instead of assuming 4.
-    const std::size_t rowBytes = image.getRowBytes();
-    const bool rowsAligned4 = rowBytes % 4 == 0;
-    glPixelStorei(GL_UNPACK_ALIGNMENT, rowsAligned4 ? 4 : 1);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, GLint(rowBytes / std::size_t(upload.bytesPerPixel)));
-    if (rowBytes % std::size_t(upload.bytesPerPixel) != 0)
-        throw Exception("Image rows are not whole pixels");
-    glTexImage2D(format.target, 0, internalFormat, image.getWidth(), image.getHeight(), 0,
-                 upload.format, upload.type, image.getData());
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    {
+        const UnpackRows rows(image, upload);
+        glTexImage2D(format.target, 0, internalFormat, image.getWidth(), image.getHeight(), 0,
+                     upload.format, upload.type, image.getData());
+    }
     if (format.mipmapping)
         glGenerateMipmap(format.target);
     return texture;
@@ -80,6 +94,19 @@ TextureRef Texture::create(int width, int height, GLint internalFormat, GLenum p
     applyParameters(format.target, format);
     glTexImage2D(format.target, 0, internalFormat, width, height, 0, pixelFormat, pixelType, nullptr);
     return texture;
+}
+
+void Texture::update(const ImageSource& image, int firstRow, int rowCount)
+{
+    if (image.getWidth() != mWidth || image.getHeight() != mHeight)
+        throw Exception("A texture update must keep the texture's size");
+    if (firstRow < 0 || rowCount <= 0 || firstRow + rowCount > mHeight)
+        return;
+    const Upload upload = uploadOf(image.getChannelOrder());
+    glBindTexture(mTarget, mId);
+    const UnpackRows rows(image, upload);
+    glTexSubImage2D(mTarget, 0, 0, firstRow, mWidth, rowCount, upload.format, upload.type,
+                    image.getData() + std::size_t(firstRow) * image.getRowBytes());
 }
 
 void Texture::bind(GLuint unit) const

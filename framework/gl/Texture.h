@@ -46,6 +46,10 @@ public:
     int getHeight() const { return mHeight; }
     GLint getInternalFormat() const { return mInternalFormat; }
 
+    // Uploads rows [firstRow, firstRow + rowCount) of a picture of the texture's size and channel
+    // order again, leaving the texture bound on the active unit.
+    void update(const ImageSource& image, int firstRow, int rowCount);
+
     // Selects the unit, binds, and selects unit 0 again.
     void bind(GLuint unit = 0) const;
     void setWrapS(GLenum wrap);
