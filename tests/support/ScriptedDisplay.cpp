@@ -21,6 +21,8 @@ int changeDisplaySettings(int width, int height)
 {
     auto& display = tarnvale::test::scriptedDisplay();
     display.requests.emplace_back(width, height);
+    if (display.onRequest)
+        display.onRequest(width, height);
     if (display.results.empty())
         return 0;
     const int result = display.results.front();

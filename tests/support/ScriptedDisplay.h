@@ -5,6 +5,7 @@
 #include "platform/DisplayMode.h"
 
 #include <deque>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -14,6 +15,7 @@ struct ScriptedDisplay {
     platform::Rect desktop{0, 0, 1920, 1080};
     std::deque<int> results;
     std::vector<std::pair<int, int>> requests;
+    std::function<void(int width, int height)> onRequest;  // called for each request, if set
 };
 
 ScriptedDisplay& scriptedDisplay();
