@@ -19,10 +19,14 @@ void clear(const ColorA& color, bool clearDepth)
     noteDrawing();
 }
 
-void drawSolidRect(const Rectf& r, bool)
+namespace {
+
+// The rectangle as a strip (x2,y1) (x1,y1) (x2,y2) (x1,y2), texture coordinate t1 on the y1
+// edge and t2 on the y2 edge.
+void drawRectStrip(const Rectf& r, GLfloat t1, GLfloat t2)
 {
     const GLfloat vertices[] = {r.x2, r.y1, r.x1, r.y1, r.x2, r.y2, r.x1, r.y2};
-    const GLfloat texCoords[] = {1, 0, 0, 0, 1, 1, 0, 1};
+    const GLfloat texCoords[] = {1, t1, 0, t1, 1, t2, 0, t2};
     glEnableClientState(GL_VERTEX_ARRAY);
     glVertexPointer(2, GL_FLOAT, 0, vertices);
     glClientActiveTexture(GL_TEXTURE0);
@@ -32,6 +36,13 @@ void drawSolidRect(const Rectf& r, bool)
     glDisableClientState(GL_TEXTURE_COORD_ARRAY);
     glDisableClientState(GL_VERTEX_ARRAY);
     noteDrawing();
+}
+
+} // namespace
+
+void drawSolidRect(const Rectf& r, bool)
+{
+    drawRectStrip(r, 0.0f, 1.0f);
 }
 
 void draw(const TextureRef& texture, const Rectf& r)
@@ -48,23 +59,12 @@ void draw(const TextureRef& texture, const Rectf& r)
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
     // y1 edge: first row (t = 0), or the last row (t = 1) when flipped.
     const GLfloat t1 = texture->isFlipped() ? 1.0f : 0.0f;
-    const GLfloat t2 = 1.0f - t1;
-    const GLfloat vertices[] = {r.x2, r.y1, r.x1, r.y1, r.x2, r.y2, r.x1, r.y2};
-    const GLfloat texCoords[] = {1, t1, 0, t1, 1, t2, 0, t2};
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glVertexPointer(2, GL_FLOAT, 0, vertices);
-    glClientActiveTexture(GL_TEXTURE0);
-    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-    glTexCoordPointer(2, GL_FLOAT, 0, texCoords);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
-    glDisableClientState(GL_VERTEX_ARRAY);
+    drawRectStrip(r, t1, 1.0f - t1);
 
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
     glBindTexture(GL_TEXTURE_2D, GLuint(previousTexture));
     if (!wasEnabled)
         glDisable(GL_TEXTURE_2D);
-    noteDrawing();
 }
 
 void setMatricesWindow(int width, int height)
