@@ -24,10 +24,14 @@ ctest --test-dir build/test --output-on-failure -j "$jobs"
 
 echo "== suite under AddressSanitizer + UndefinedBehaviorSanitizer"
 build build/asan -DCMAKE_BUILD_TYPE=Debug "-DTARNVALE_SANITIZE=address;undefined"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export LSAN_OPTIONS="suppressions=$here/scripts/lsan.supp:print_suppressions=0"
 ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" \
-LSAN_OPTIONS="suppressions=$here/scripts/lsan.supp:print_suppressions=0" \
-UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
-  ctest --test-dir build/asan --output-on-failure -j "$jobs" -LE slow
+  ctest --test-dir build/asan --output-on-failure -j "$jobs" -LE e2e
+# The real executables unload the GL driver before exit, so the driver's own leaks can no longer
+# be told apart by their library; the unit tests above check our code for leaks.
+ASAN_OPTIONS="detect_leaks=0:abort_on_error=1" \
+  ctest --test-dir build/asan --output-on-failure -j "$jobs" -L e2e
 
 echo "== threaded tests under ThreadSanitizer"
 TARGETS="queue_tests loader_tests snd_device_tests" \
