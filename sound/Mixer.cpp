@@ -144,104 +144,50 @@ Result Mixer::position(SlotRef channel, std::int64_t nowNs, unsigned* ms)
     if (ms == nullptr) {
         return ERR_INVALID_PARAM;
     }
-    const std::lock_guard lock(mLock);
-    ChannelSlot* slot = findChannel(channel);
-    if (slot == nullptr) {
-        return ERR_INVALID_HANDLE;
-    }
-    *ms = slot->clock.readMs(nowNs);
-    return OK;
+    return withChannel(channel, [&](ChannelSlot& slot) { *ms = slot.clock.readMs(nowNs); });
 }
 
 Result Mixer::setVolume(SlotRef channel, float volume)
 {
-    const std::lock_guard lock(mLock);
-    ChannelSlot* slot = findChannel(channel);
-    if (slot == nullptr) {
-        return ERR_INVALID_HANDLE;
-    }
-    slot->volume = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
-    return OK;
+    return withChannel(channel, [&](ChannelSlot& slot) {
+        slot.volume = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
+    });
 }
 
 Result Mixer::volume(SlotRef channel, float* volume) const
 {
-    if (volume == nullptr) {
-        return ERR_INVALID_PARAM;
-    }
-    const std::lock_guard lock(mLock);
-    const ChannelSlot* slot = findChannel(channel);
-    if (slot == nullptr) {
-        return ERR_INVALID_HANDLE;
-    }
-    *volume = slot->volume;
-    return OK;
+    return readChannel(channel, volume, [](const ChannelSlot& slot) { return slot.volume; });
 }
 
 Result Mixer::isPlaying(SlotRef channel, std::int64_t nowNs, bool* playing) const
 {
-    if (playing == nullptr) {
-        return ERR_INVALID_PARAM;
-    }
-    const std::lock_guard lock(mLock);
-    const ChannelSlot* slot = findChannel(channel);
-    if (slot == nullptr) {
-        return ERR_INVALID_HANDLE;
-    }
-    *playing = slot->active || slot->clock.sounding(nowNs);
-    return OK;
+    return readChannel(channel, playing, [&](const ChannelSlot& slot) {
+        return slot.active || slot.clock.sounding(nowNs);
+    });
 }
 
 Result Mixer::setPaused(SlotRef channel, bool paused)
 {
-    const std::lock_guard lock(mLock);
-    ChannelSlot* slot = findChannel(channel);
-    if (slot == nullptr) {
-        return ERR_INVALID_HANDLE;
-    }
-    slot->paused = paused;
-    return OK;
+    return withChannel(channel, [&](ChannelSlot& slot) { slot.paused = paused; });
 }
 
 Result Mixer::paused(SlotRef channel, bool* paused) const
 {
-    if (paused == nullptr) {
-        return ERR_INVALID_PARAM;
-    }
-    const std::lock_guard lock(mLock);
-    const ChannelSlot* slot = findChannel(channel);
-    if (slot == nullptr) {
-        return ERR_INVALID_HANDLE;
-    }
-    *paused = slot->paused;
-    return OK;
+    return readChannel(channel, paused, [](const ChannelSlot& slot) { return slot.paused; });
 }
 
 Result Mixer::stop(SlotRef channel, std::int64_t nowNs)
 {
-    const std::lock_guard lock(mLock);
-    ChannelSlot* slot = findChannel(channel);
-    if (slot == nullptr) {
-        return ERR_INVALID_HANDLE;
-    }
-    if (slot->active) {
-        endPlayback(*slot, nowNs);
-    }
-    return OK;
+    return withChannel(channel, [&](ChannelSlot& slot) {
+        if (slot.active) {
+            endPlayback(slot, nowNs);
+        }
+    });
 }
 
 Result Mixer::soundOf(SlotRef channel, SlotRef* sound) const
 {
-    if (sound == nullptr) {
-        return ERR_INVALID_PARAM;
-    }
-    const std::lock_guard lock(mLock);
-    const ChannelSlot* slot = findChannel(channel);
-    if (slot == nullptr) {
-        return ERR_INVALID_HANDLE;
-    }
-    *sound = slot->sound;
-    return OK;
+    return readChannel(channel, sound, [](const ChannelSlot& slot) { return slot.sound; });
 }
 
 bool Mixer::hasChannel(SlotRef channel) const

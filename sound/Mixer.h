@@ -79,6 +79,32 @@ private:
     const SoundSlot* findSound(SlotRef sound) const;
     ChannelSlot* findChannel(SlotRef channel);
     const ChannelSlot* findChannel(SlotRef channel) const;
+
+    // Runs `act` on the channel under the lock; ERR_INVALID_HANDLE for a null or stale handle.
+    template <class Act>
+    Result withChannel(SlotRef channel, Act&& act)
+    {
+        const std::lock_guard lock(mLock);
+        ChannelSlot* slot = findChannel(channel);
+        if (slot == nullptr)
+            return ERR_INVALID_HANDLE;
+        act(*slot);
+        return OK;
+    }
+
+    // Reads one value of the channel into *out, which is left alone on any error.
+    template <class T, class Read>
+    Result readChannel(SlotRef channel, T* out, Read&& read) const
+    {
+        if (out == nullptr)
+            return ERR_INVALID_PARAM;
+        const std::lock_guard lock(mLock);
+        const ChannelSlot* slot = findChannel(channel);
+        if (slot == nullptr)
+            return ERR_INVALID_HANDLE;
+        *out = read(*slot);
+        return OK;
+    }
     int allocateChannel();
     // Ends the playback on `slot`, which is heard up to `nowNs`.
     void endPlayback(ChannelSlot& slot, std::int64_t nowNs);
