@@ -9,7 +9,10 @@ namespace tarnvale::test {
 
 GlTestContext::GlTestContext(int width, int height)
 {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    // Video stays up for the life of the test process: quitting it unloads the GL driver, whose
+    // allocations the leak checker could then no longer tell apart from ours.
+    static const bool videoUp = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (!videoUp)
         throw std::runtime_error(std::string("no test display: ") + SDL_GetError());
     fw::gl::requestContextAttributes(0);
     mWindow = SDL_CreateWindow("test", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
@@ -29,7 +32,6 @@ GlTestContext::~GlTestContext()
     SDL_GL_MakeCurrent(mWindow, nullptr);
     SDL_GL_DeleteContext(mContext);
     SDL_DestroyWindow(mWindow);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 } // namespace tarnvale::test
