@@ -1,0 +1,193 @@
+// Frame pacing and per-frame CPU cost of the real program: setup with the real resources and
+// loader, then frames through fw::app::runFrame paced on absolute deadlines as the run loop
+// paces them, with the sound on the real output (SDL's dummy driver without a card), so the
+// programme runs in real time. The window is small so that the GPU's share (llvmpipe's worker
+// threads) stays out of the figures: the CPU time is the main thread's own, around update and
+// draw. Frames are told apart: ordinary, SVG reveal steps, and takes (cue and SVG load).
+//
+// Usage: DISPLAY=:N frames_programme_bench [seconds = 60] [width = 320] [height = 180]
+// The first 60 seconds reach row 7: the prelude, the title and the SVG rows 3, 5 and 6.
+
+#include "FramePacer.h"
+#include "Summary.h"
+
+#include "app/ZuzudiZezOri.h"
+#include "effects/ClockState.h"
+#include "effects/Effect.h"
+#include "effects/SvgReveal.h"
+#include "framework/app/AppBasic.h"
+#include "framework/gl/Draw.h"
+#include "platform/DisplayMode.h"
+#include "tests/support/GlTestContext.h"
+
+#include <epoxy/gl.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using Clock = FramePacer::Clock;
+
+constexpr std::int32_t kFirstSvgChannelSet = 41;
+
+double msBetween(Clock::time_point a, Clock::time_point b)
+{
+    return std::chrono::duration<double, std::milli>(b - a).count();
+}
+
+// An SVG step that finds the drawing complete only binds the texture; one that reveals draws.
+enum class Kind { Ordinary, SvgStep, SvgDrawingStep, Take };
+
+struct Frame {
+    Clock::time_point start;
+    double cpuMs = 0, wallMs = 0;
+    Kind kind = Kind::Ordinary;
+    int row = 0;  // on screen as the frame began
+    double rasterMs = 0, copyMs = 0, uploadMs = 0;
+};
+
+struct Take {
+    int rowOnScreen;
+    double atSeconds;
+    long framesAfterSwitch;  // 1 when the loader is ahead
+};
+
+const char* nameOf(Kind kind)
+{
+    switch (kind) {
+    case Kind::SvgStep: return "SVG step, complete";
+    case Kind::SvgDrawingStep: return "SVG step, drawing";
+    case Kind::Take: return "take";
+    default: return "ordinary";
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const double seconds = argc > 1 ? std::atof(argv[1]) : 60.0;
+    const int width = argc > 2 ? std::atoi(argv[2]) : 320;
+    const int height = argc > 3 ? std::atoi(argv[3]) : 180;
+    std::filesystem::current_path(TARNVALE_AUDIO_DIR);
+
+    tarnvale::test::GlTestContext gl(width, height);
+    SDL_GL_SetSwapInterval(0);  // the pacer sets the rate, as in the program
+    auto* app = new ZuzudiZezOri;  // the framework's way; deleted after shutdown
+    app->attachWindow(std::make_shared<fw::app::Window>(gl.window()));
+    // What the settings hook records, without changing the display.
+    const platform::Rect desktop = platform::desktopRect();
+    app->mDesktopWidth = desktop.right;
+    app->mDesktopHeight = desktop.bottom;
+    app->setup();
+    fw::gl::setMatricesWindow(width, height);
+    app->resize();
+
+    std::vector<Frame> frames;
+    std::vector<Take> takes;
+    long switchFrame = 0;
+    FramePacer pacer(60.0);
+    const Clock::time_point first = Clock::now();
+    while (msBetween(first, Clock::now()) < seconds * 1000.0) {
+        Frame frame;
+        const bool svgRow = gEffects[std::size_t(gEffectIndex)].channelSet >= kFirstSvgChannelSet;
+        const bool svgStep = svgRow && app->mSvgDoc && app->getElapsedFrames() % 3 == 1;
+        const bool waiting = static_cast<bool>(app->mNextProg);
+        const int rowBefore = gEffectIndex;
+        frame.row = rowBefore;
+        frame.start = Clock::now();
+        const double cpuBefore = threadCpuMs();
+        const bool drawn = fw::app::runFrame(*app);
+        frame.cpuMs = threadCpuMs() - cpuBefore;
+        frame.wallMs = msBetween(frame.start, Clock::now());
+        if (drawn)
+            SDL_GL_SwapWindow(gl.window());
+
+        const long index = long(frames.size());
+        const bool took = !waiting && (app->mNextProg || gEffectIndex != rowBefore);
+        if (took) {
+            frame.kind = Kind::Take;
+            takes.push_back({rowBefore, msBetween(first, frame.start) / 1000.0, index - switchFrame});
+        } else if (svgStep) {
+            const SvgRevealTimings& t = lastSvgRevealTimings();
+            frame.rasterMs = t.rasterMs;
+            frame.copyMs = t.copyMs;
+            frame.uploadMs = t.uploadMs;
+            frame.kind = t.rasterMs + t.copyMs + t.uploadMs > 0.0 ? Kind::SvgDrawingStep : Kind::SvgStep;
+        }
+        if (gEffectIndex != rowBefore)
+            switchFrame = index;
+        frames.push_back(frame);
+        pacer.waitForNextFrame();
+    }
+    const int rowReached = gEffectIndex;
+    app->shutdown();
+    delete app;
+    gSvgTexture.reset();
+
+    const double periodMs = std::chrono::duration<double, std::milli>(pacer.period()).count();
+    constexpr Kind kKinds[] = {Kind::Ordinary, Kind::SvgStep, Kind::SvgDrawingStep, Kind::Take};
+    std::vector<double> intervals;
+    std::vector<std::size_t> misses;  // frames that started late, by index
+    int missedAfter[4] = {};
+    for (std::size_t i = 1; i < frames.size(); ++i) {
+        intervals.push_back(msBetween(frames[i - 1].start, frames[i].start));
+        if (intervals.back() > 1.5 * periodMs) {
+            misses.push_back(i);
+            ++missedAfter[int(frames[i - 1].kind)];
+        }
+    }
+    std::vector<double> cpu[4], wall[4], raster, copy, upload;
+    for (const Frame& f : frames) {
+        cpu[int(f.kind)].push_back(f.cpuMs);
+        wall[int(f.kind)].push_back(f.wallMs);
+        if (f.kind == Kind::SvgDrawingStep) {
+            raster.push_back(f.rasterMs);
+            copy.push_back(f.copyMs);
+            upload.push_back(f.uploadMs);
+        }
+    }
+
+    std::printf("Programme frames: %.0f s at %dx%d on %s, %zu frames, reached row %d\n", seconds, width, height,
+                reinterpret_cast<const char*>(glGetString(GL_RENDERER)), frames.size(), rowReached);
+    std::printf("Frame interval (start to start, period %.3f ms):\n", periodMs);
+    printSummary("all frames", intervals);
+    std::printf("  p1 %.3f ms; missed (interval > %.1f ms): %zu, after", percentile(intervals, 0.01),
+                1.5 * periodMs, misses.size());
+    for (Kind kind : kKinds)
+        std::printf(" %s %d;", nameOf(kind), missedAfter[int(kind)]);
+    std::printf("\n  each miss: interval, the frame before it (kind, CPU ms, wall ms)\n");
+    for (const std::size_t i : misses)
+        std::printf("    %7.2f ms  %-18s %7.3f %7.3f\n", msBetween(frames[i - 1].start, frames[i].start),
+                    nameOf(frames[i - 1].kind), frames[i - 1].cpuMs, frames[i - 1].wallMs);
+    std::printf("CPU time of update + draw, main thread:\n");
+    for (Kind kind : kKinds)
+        printSummary(nameOf(kind), cpu[int(kind)]);
+    std::printf("Wall time of update + draw:\n");
+    for (Kind kind : kKinds)
+        printSummary(nameOf(kind), wall[int(kind)]);
+    std::printf("Parts of the drawing SVG steps:\n");
+    printSummary("raster", raster);
+    printSummary("copy", copy);
+    printSummary("upload", upload);
+    std::printf("  drawing steps over 10 ms CPU (row, step of the row, raster, copy, upload ms):\n");
+    int stepOfRow = 0, rowOfStep = -1;
+    for (const Frame& f : frames) {
+        if (f.kind != Kind::SvgDrawingStep)
+            continue;
+        stepOfRow = f.row == rowOfStep ? stepOfRow + 1 : 1;
+        rowOfStep = f.row;
+        if (f.cpuMs > 10.0)
+            std::printf("    row %2d  step %3d  %7.3f %7.3f %7.3f\n", f.row, stepOfRow, f.rasterMs, f.copyMs,
+                        f.uploadMs);
+    }
+    std::printf("Takes (row on screen, seconds since the first frame, frames after the switch before it):\n");
+    for (const Take& t : takes)
+        std::printf("  row %2d  %7.3f s  %ld%s\n", t.rowOnScreen, t.atSeconds, t.framesAfterSwitch,
+                    t.rowOnScreen > 0 && t.framesAfterSwitch != 1 ? "  LATE" : "");
+    return 0;
+}
