@@ -3,10 +3,13 @@
 // paces them, with the sound on the real output (SDL's dummy driver without a card), so the
 // programme runs in real time. The window is small so that the GPU's share (llvmpipe's worker
 // threads) stays out of the figures: the CPU time is the main thread's own, around update and
-// draw. Frames are told apart: ordinary, SVG reveal steps, and takes (cue and SVG load).
+// draw. Frames are told apart: ordinary, SVG reveal steps (those that draw, and those that find
+// the drawing complete), and takes (the cue, the SVG load, and the first draw of the row's
+// program, where llvmpipe compiles its machine code).
 //
 // Usage: DISPLAY=:N frames_programme_bench [seconds = 60] [width = 320] [height = 180]
-// The first 60 seconds reach row 7: the prelude, the title and the SVG rows 3, 5 and 6.
+// The first 60 seconds reach row 8: the prelude, the title and the SVG rows 3, 5 and 6. With
+// MESA_SHADER_CACHE_DISABLE=true the takes pay the compile of a first run.
 
 #include "FramePacer.h"
 #include "Summary.h"
