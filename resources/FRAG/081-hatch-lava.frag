@@ -13,16 +13,19 @@ float hash12(vec2 p)
     return fract((p3.x + p3.y) * p3.z);
 }
 
-// terrain height outside; mirrored tiling hides the picture's edges
+// fine relief outside; mirrored tiling hides the picture's edges
+float fineRelief(vec2 xz)
+{
+    vec2 tc = abs(fract((xz * vec2(0.018, 0.03) + vec2(0.3, 0.1)) * 0.5) * 2.0 - 1.0);
+    return texture2D(iChannel1, vec2(tc.x, 1.0 - tc.y)).r;
+}
+
+// terrain height: the fine relief over broad ranges from the same picture at a much larger scale
 float terrain(vec2 xz)
 {
-    vec2 tc = xz * vec2(0.018, 0.03) + vec2(0.3, 0.1);
-    tc = abs(fract(tc * 0.5) * 2.0 - 1.0);
-    float h = texture2D(iChannel1, vec2(tc.x, 1.0 - tc.y)).r;
-    // broad ranges from the same picture at a much larger scale
     vec2 tb = abs(fract(xz * 0.0025 + 0.37) * 2.0 - 1.0);
     float m = texture2D(iChannel1, vec2(tb.x, 1.0 - tb.y)).r;
-    return -2.0 + h * 1.4 + 2.6 * m * m * m;
+    return -2.0 + fineRelief(xz) * 1.4 + 2.6 * m * m * m;
 }
 
 vec3 sky(vec3 rd)
@@ -33,36 +36,42 @@ vec3 sky(vec3 rd)
     return base + s * smoothstep(0.0, 0.2, rd.y);
 }
 
-vec3 landscape(vec3 ro, vec3 rd, float t)
+vec3 landscape(vec3 ro, vec3 rd, float t, float dStart)
 {
-    float d = 0.5;
+    // the terrain never rises above y = 2, so a ray climbing past it sees only sky; rays are
+    // followed for 20 units, the far ranges beyond stay sky
+    float dEnd = rd.y > 0.0 ? min(20.0, (2.0 - ro.y) / rd.y) : 20.0;
+    // slopes stay gentle, so the height above the ground allows a stride of about
+    // h / (0.8 - rd.y) along the ray: long strides for grazing rays, the crossing is
+    // interpolated afterwards
+    float stride = min(2.0, 0.9 / (0.8 - rd.y));
+    float d = dStart;
     float dPrev = d;
-    float hPrev = 1.0;
+    float h = 1.0;
+    float hPrev = h;
     float hit = 0.0;
-    vec3 p = ro;
-    for (int i = 0; i < 56; i++) {
-        p = ro + rd * d;
-        float h = p.y - terrain(p.xz);
+    for (int i = 0; i < 24; i++) {
+        vec3 p = ro + rd * d;
+        h = p.y - terrain(p.xz);
         if (h < 0.002 * d) {
-            // step back to where the ray crossed the surface
-            d = dPrev + (d - dPrev) * hPrev / max(hPrev - h, 1e-4);
-            p = ro + rd * d;
             hit = 1.0;
             break;
         }
         dPrev = d;
         hPrev = h;
-        d += max(h * 0.45, 0.02 + d * 0.004);
-        if (d > 60.0) break;
+        d += max(h * stride, 0.03 + d * 0.015);
+        if (d > dEnd) break;
     }
     if (hit < 0.5) return sky(rd);
-    float ht = terrain(p.xz);
+    // step back to where the ray crossed the surface
+    d = dPrev + (d - dPrev) * hPrev / max(hPrev - h, 1e-4);
+    vec3 p = ro + rd * d;
+    // shaded by the fine relief alone: the broad ranges barely tilt it over the normal's span
+    float fine = fineRelief(p.xz);
     vec2 e = vec2(0.05, 0.0);
-    vec3 n = normalize(vec3(ht - terrain(p.xz + e.xy), e.x, ht - terrain(p.xz + e.yx)));
+    vec3 n = normalize(vec3((fine - fineRelief(p.xz + e.xy)) * 1.4, e.x, (fine - fineRelief(p.xz + e.yx)) * 1.4));
     // lava fills the low ground and creeps slowly
     // lava pools wherever the fine relief is low, also up in the ranges
-    vec2 tc = abs(fract((p.xz * vec2(0.018, 0.03) + vec2(0.3, 0.1)) * 0.5) * 2.0 - 1.0);
-    float fine = texture2D(iChannel1, vec2(tc.x, 1.0 - tc.y)).r;
     float low = smoothstep(0.5, 0.32, fine);
     vec2 lc = p.xz * 0.06 + vec2(t * 0.004, t * 0.01);
     vec3 lava = texture2D(iChannel3, vec2(fract(lc.x), 1.0 - fract(lc.y))).rgb;
@@ -129,7 +138,8 @@ void main()
             hc = mix(hc, mix(vec3(0.08), vec3(0.7, 0.5, 0.05), chev) * (0.2 + spill), lip);
             col = hc;
         } else {
-            col = landscape(ro, rd, t);
+            // nothing of the plain lies nearer than the doorway: the march starts there
+            col = landscape(ro, rd, t, max(0.5, tw));
         }
         // light leaking round the seams before it opens
         float seam = min(min(opening.x - abs(pw.x), pw.y - hingeY), opening.y - pw.y);
