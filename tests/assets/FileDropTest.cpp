@@ -102,4 +102,23 @@ TEST_F(FileDropTest, ADroppedFileGoesBehindRequestsAlreadyTakenAndStillQueued)
     EXPECT_EQ(rest.back().path, L"/tmp/dropped.frag");
 }
 
+// Linux file names are bytes, most often UTF-8. Disabled while FileDrop.cpp converts the path
+// with std::filesystem::path::wstring(), which raises for any byte above 0x7F with this
+// standard library, so the exception leaves fileDrop and the run loop.
+TEST_F(FileDropTest, DISABLED_ANonAsciiFileNameIsQueuedAndNamesTheSameFile)
+{
+    const fs::path utf8 = "/tmp/caf\xC3\xA9 \xE2\x86\x92 shader.frag";
+    const fs::path latin1 = "/tmp/caf\xE9.frag";  // not UTF-8, still a valid name
+    for (const fs::path& file : {utf8, latin1}) {
+        SCOPED_TRACE(file.native());
+        EXPECT_NO_THROW(mApp->fileDrop(fw::app::FileDropEvent({file})));
+        const auto taken = takeAll();
+        ASSERT_EQ(taken.size(), 1u);
+        // The loader opens std::filesystem::path(request.path).
+        fs::path opened;
+        EXPECT_NO_THROW(opened = fs::path(taken[0].path));
+        EXPECT_EQ(opened.native(), file.native());
+    }
+}
+
 } // namespace
