@@ -141,7 +141,12 @@ protected:
         played = playProgramme(options);
     }
     static void TearDownTestSuite() { workDir.reset(); }
-    void SetUp() override { ASSERT_TRUE(played) << "the programme did not play"; }
+    void SetUp() override
+    {
+        ASSERT_TRUE(played) << "the programme did not play";
+        ASSERT_TRUE(played->loaderKeptUp) << "a program owed by the loader never arrived";
+        ASSERT_FALSE(played->frames.empty());
+    }
 
     static const Journal& journal() { return *played; }
     static const std::vector<FrameRecord>& frames() { return played->frames; }
@@ -165,7 +170,6 @@ protected:
 
 TEST_F(Programme, TheLoaderStaysAheadAndEachTakeFollowsTheSwitchBeforeIt)
 {
-    ASSERT_TRUE(journal().loaderKeptUp) << "a program owed by the loader never arrived";
     ASSERT_EQ(journal().taken.size(), std::size_t(kPrograms));
     std::vector<std::size_t> takes;
     for (std::size_t i = 0; i < frames().size(); ++i)
