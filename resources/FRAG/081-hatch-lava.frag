@@ -62,9 +62,12 @@ vec3 landscape(vec3 ro, vec3 rd, float t, float dStart)
         d += max(h * stride, 0.03 + d * 0.015);
         if (d > dEnd) break;
     }
+    if (hit > 0.5) {
+        // step back to where the ray crossed the surface
+        d = dPrev + (d - dPrev) * hPrev / max(hPrev - h, 1e-4);
+    }
+    // a ray that found no ground within its steps sees the sky
     if (hit < 0.5) return sky(rd);
-    // step back to where the ray crossed the surface
-    d = dPrev + (d - dPrev) * hPrev / max(hPrev - h, 1e-4);
     vec3 p = ro + rd * d;
     // shaded by the fine relief alone: the broad ranges barely tilt it over the normal's span
     float fine = fineRelief(p.xz);
