@@ -10,7 +10,7 @@ void ZuzudiZezOri::fileDrop(fw::app::FileDropEvent event)
         if (!mRequestQueue->hasRoom())
             return;  // this file and every later one are dropped, silently
         ShaderJob request(kDroppedFileFrag);
-        request.path = event.getFile(i).wstring();
+        request.path = event.getFile(i);
         mRequestQueue->push(request);
     }
 }

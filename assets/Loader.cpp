@@ -22,9 +22,8 @@ std::string fragText(std::int32_t id)
 }
 
 // A dropped file's text; refused when unreadable, too large, or not text.
-std::string droppedShaderText(const std::wstring& path)
+std::string droppedShaderText(const std::filesystem::path& file)
 {
-    const std::filesystem::path file(path);
     const auto source = fw::loadFile(file, kDroppedFileMaxBytes);
     const auto bytes = source->bytes();
     if (std::find(bytes.begin(), bytes.end(), std::uint8_t{0}) != bytes.end())

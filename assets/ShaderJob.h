@@ -4,11 +4,13 @@
 #include "framework/gl/GlslProg.h"
 
 #include <cstdint>
-#include <string>
+#include <filesystem>
 
 struct ShaderJob {
     std::int32_t fragId = 0;     // FRAG resource of the scene shader
-    std::wstring path;           // a dropped file's path; empty in the schedule's requests
+    // A dropped file's path, as the platform gave it (on Linux its bytes, which need not be valid
+    // in any encoding); empty in the schedule's requests.
+    std::filesystem::path path;
     fw::gl::GlslProgRef program; // empty in a request; copies share it
 
     ShaderJob() = default;

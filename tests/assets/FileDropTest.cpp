@@ -78,7 +78,7 @@ TEST_F(FileDropTest, FilesAreQueuedInDropOrderUntilTheQueueIsFull)
         for (std::size_t i = 0; i < c.filesQueued; ++i) {
             const ShaderJob& request = taken[c.unreadBefore + i];
             EXPECT_EQ(request.fragId, kDroppedFileFrag) << "file " << i;
-            EXPECT_EQ(request.path, c.files[i].wstring()) << "file " << i;
+            EXPECT_EQ(request.path, c.files[i]) << "file " << i;
             EXPECT_FALSE(request.program);
         }
     }
@@ -102,10 +102,9 @@ TEST_F(FileDropTest, ADroppedFileGoesBehindRequestsAlreadyTakenAndStillQueued)
     EXPECT_EQ(rest.back().path, L"/tmp/dropped.frag");
 }
 
-// Linux file names are bytes, most often UTF-8. Disabled while FileDrop.cpp converts the path
-// with std::filesystem::path::wstring(), which raises for any byte above 0x7F with this
-// standard library, so the exception leaves fileDrop and the run loop.
-TEST_F(FileDropTest, DISABLED_ANonAsciiFileNameIsQueuedAndNamesTheSameFile)
+// Linux file names are bytes, most often UTF-8 but not always: a conversion to a wide string
+// would raise for them, and the exception would leave fileDrop and the run loop.
+TEST_F(FileDropTest, ANonAsciiFileNameIsQueuedAndNamesTheSameFile)
 {
     const fs::path utf8 = "/tmp/caf\xC3\xA9 \xE2\x86\x92 shader.frag";
     const fs::path latin1 = "/tmp/caf\xE9.frag";  // not UTF-8, still a valid name

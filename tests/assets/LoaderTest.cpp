@@ -178,7 +178,7 @@ TEST_F(LoaderTest, ADroppedShaderFileIsBuiltFromItsPath)
 {
     ASSERT_TRUE(mApp->createLoaderThreadAndContext());
     ShaderJob dropped(kDroppedFileFrag);
-    dropped.path = std::filesystem::path(TARNVALE_FIXTURES "/dropped.frag").wstring();
+    dropped.path = TARNVALE_FIXTURES "/dropped.frag";
     mApp->mRequestQueue->push(dropped);
     const auto results = takeResults(1);
     ASSERT_EQ(results.size(), 1u);
@@ -202,7 +202,7 @@ TEST_F(LoaderTest, UnusableDroppedFilesAreReportedAndDropped)
     StderrCapture capture;
     for (const auto& file : files) {
         ShaderJob dropped(kDroppedFileFrag);
-        dropped.path = file.wstring();
+        dropped.path = file;
         mApp->mRequestQueue->push(dropped);
     }
     mApp->mRequestQueue->push(ShaderJob(kFirstFixtureId));
