@@ -229,7 +229,7 @@ void renderSvgTexture(fw::svg::DocRef doc, const Visitor& visitor)
     {
         Stopwatch time(gTimings.rasterMs);
         if (!s.authored || s.authoredVisits > cut) {
-            if (s.uploadedFrom == &*s.authored)
+            if (s.authored && s.uploadedFrom == &*s.authored)
                 s.uploadedFrom = nullptr;
             s.authored.emplace(kWidth, kHeight, false);
             s.authoredVisits = 0;
