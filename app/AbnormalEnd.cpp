@@ -25,7 +25,16 @@ std::terminate_handler gPreviousHandler = nullptr;
 
 void restoreDisplayOnAbnormalEnd(ZuzudiZezOri* app)
 {
+    if (!app) {  // only the object guarded now may stop the guard
+        return;
+    }
     gGuardedApp = app;
-    if (app && !gPreviousHandler)
+    if (!gPreviousHandler)
         gPreviousHandler = std::set_terminate(restoreThenTerminate);
+}
+
+void stopRestoringDisplayFor(ZuzudiZezOri* app)
+{
+    ZuzudiZezOri* expected = app;
+    gGuardedApp.compare_exchange_strong(expected, nullptr);
 }

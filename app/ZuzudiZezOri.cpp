@@ -1,3 +1,4 @@
+#include "app/AbnormalEnd.h"
 #include "app/ZuzudiZezOri.h"
 
 // Every member starts at the value its declaration gives; nothing else happens before the
@@ -5,4 +6,7 @@
 // slots from 41 down, the frame buffers, the programs, the document. The queues are not
 // touched here: shutdown has deleted them.
 ZuzudiZezOri::ZuzudiZezOri() = default;
-ZuzudiZezOri::~ZuzudiZezOri() = default;
+ZuzudiZezOri::~ZuzudiZezOri()
+{
+    stopRestoringDisplayFor(this);  // shutdown has set the display back
+}

@@ -11,7 +11,6 @@ int main(int argc, char** argv)
     restoreDisplayOnAbnormalEnd(app);
     fw::app::RendererRef renderer = std::make_shared<fw::app::RendererGl>(0);
     fw::app::AppBasic::executeLaunch(app, renderer, "ZuzudiZezOri", argc, argv);
-    restoreDisplayOnAbnormalEnd(nullptr);
     renderer.reset();
     return 0;
 }

@@ -24,6 +24,10 @@ std::string fragText(std::int32_t id)
 // A dropped file's text; refused when unreadable, too large, or not text.
 std::string droppedShaderText(const std::filesystem::path& file)
 {
+    // Asked first: opening a named pipe or a device would block the loader.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error))
+        throw fw::Exception("Not a regular file: " + file.string());
     const auto source = fw::loadFile(file, kDroppedFileMaxBytes);
     const auto bytes = source->bytes();
     if (std::find(bytes.begin(), bytes.end(), std::uint8_t{0}) != bytes.end())
@@ -72,6 +76,9 @@ void ZuzudiZezOri::loaderThreadMain(platform::DeviceContext dc, platform::Render
             const std::string headerText = fragText(kUniformHeaderFrag);
             const std::string fragmentText = headerText + sceneText;
             job.program = fw::gl::GlslProg::create(vertexText, fragmentText);
+            // Objects made in one context are complete for another only once the making context
+            // has finished its commands.
+            glFinish();
             mResultQueue->push(job);
         } catch (const std::exception& error) {
             console() << "Failed to compile the shader: " << error.what() << "\n" << std::flush;

@@ -23,6 +23,7 @@ void installQuitSignals()
     action.sa_flags = SA_RESTART;
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGHUP, &action, nullptr);  // the terminal it was started from has closed
 }
 
 bool quitSignalled()

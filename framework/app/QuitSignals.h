@@ -1,5 +1,5 @@
 #pragma once
-// SIGINT and SIGTERM ask the run loop to quit, as closing the window does, so that shutdown runs.
+// SIGINT, SIGTERM and SIGHUP ask the run loop to quit, as closing the window does, so that shutdown runs.
 
 namespace fw::app {
 

@@ -2,7 +2,9 @@
 
 #include <X11/Xlib.h>
 #include <X11/extensions/Xrandr.h>
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace platform::x11 {
 namespace {
@@ -104,13 +106,91 @@ void initThreads()
     XInitThreads();
 }
 
+namespace {
+
+// The size of the primary's current mode as the user sees it (a rotated output swaps the sides).
+bool currentModeSize(const PrimaryOutput& p, int& width, int& height)
+{
+    const XRRModeInfo* mode = p.crtc ? modeInfo(*p.resources, p.crtc->mode) : nullptr;
+    if (!mode)
+        return false;
+    const bool sideways = (p.crtc->rotation & (RR_Rotate_90 | RR_Rotate_270)) != 0;
+    width = int(sideways ? mode->height : mode->width);
+    height = int(sideways ? mode->width : mode->height);
+    return true;
+}
+
+// Everything needed to put the primary's CRTC and the screen back as they were.
+struct SavedLayout {
+    RRCrtc crtc;
+    int x, y;
+    RRMode mode;
+    Rotation rotation;
+    std::vector<RROutput> outputs;
+    int screenWidth, screenHeight, screenMmWidth, screenMmHeight;
+};
+
+// The screen must hold every other lit CRTC where it is, and the primary's at its own position
+// with the new size.
+void screenSizeFor(const PrimaryOutput& p, int width, int height, int& screenWidth, int& screenHeight)
+{
+    const bool sideways = (p.crtc->rotation & (RR_Rotate_90 | RR_Rotate_270)) != 0;
+    screenWidth = p.crtc->x + (sideways ? height : width);
+    screenHeight = p.crtc->y + (sideways ? width : height);
+    Display* d = p.display.get();
+    for (int i = 0; i < p.resources->ncrtc; ++i) {
+        const RRCrtc id = p.resources->crtcs[i];
+        if (id == p.info->crtc)
+            continue;
+        CrtcPtr other(XRRGetCrtcInfo(d, p.resources.get(), id));
+        if (other && other->mode != None) {
+            screenWidth = std::max(screenWidth, other->x + int(other->width));
+            screenHeight = std::max(screenHeight, other->y + int(other->height));
+        }
+    }
+}
+
+// One step of a change; a refused request or an X error makes it fail.
+bool applied(Display* d, Status status)
+{
+    XSync(d, False);
+    return status == RRSetConfigSuccess && gXErrors == 0;
+}
+
+bool setCrtc(Display* d, const PrimaryOutput& p, int x, int y, RRMode mode, Rotation rotation,
+             std::vector<RROutput> outputs)
+{
+    return applied(d, XRRSetCrtcConfig(d, p.resources.get(), p.info->crtc, CurrentTime, x, y, mode,
+                                       rotation, outputs.empty() ? nullptr : outputs.data(),
+                                       int(outputs.size())));
+}
+
+bool setScreen(Display* d, int width, int height, int mmWidth, int mmHeight)
+{
+    XRRSetScreenSize(d, DefaultRootWindow(d), width, height, std::max(1, mmWidth), std::max(1, mmHeight));
+    return applied(d, RRSetConfigSuccess);
+}
+
+void restore(Display* d, const PrimaryOutput& p, const SavedLayout& saved)
+{
+    gXErrors = 0;
+    setCrtc(d, p, 0, 0, None, RR_Rotate_0, {});
+    gXErrors = 0;
+    setScreen(d, saved.screenWidth, saved.screenHeight, saved.screenMmWidth, saved.screenMmHeight);
+    gXErrors = 0;
+    setCrtc(d, p, saved.x, saved.y, saved.mode, saved.rotation, saved.outputs);
+}
+
+} // namespace
+
 Rect desktopRect()
 {
     PrimaryOutput p = findPrimary();
     if (!p.display)
         return {};
-    if (p.crtc)
-        return {p.crtc->x, p.crtc->y, p.crtc->x + int(p.crtc->width), p.crtc->y + int(p.crtc->height)};
+    int width = 0, height = 0;
+    if (currentModeSize(p, width, height))
+        return {0, 0, width, height};
     const int screen = DefaultScreen(p.display.get());
     return {0, 0, DisplayWidth(p.display.get(), screen), DisplayHeight(p.display.get(), screen)};
 }
@@ -123,31 +203,35 @@ int changeDisplaySettings(int width, int height)
     const RRMode mode = findMode(p, width, height);
     if (mode == 0)
         return kBadMode;
-    if (int(p.crtc->width) == width && int(p.crtc->height) == height)
+    int currentWidth = 0, currentHeight = 0;
+    if (currentModeSize(p, currentWidth, currentHeight) && currentWidth == width && currentHeight == height)
         return 0;
 
     Display* d = p.display.get();
-    const Window root = DefaultRootWindow(d);
     const int screen = DefaultScreen(d);
-    const int mmWidth = DisplayWidthMM(d, screen) * width / std::max(1, DisplayWidth(d, screen));
-    const int mmHeight = DisplayHeightMM(d, screen) * height / std::max(1, DisplayHeight(d, screen));
+    SavedLayout saved{p.info->crtc, p.crtc->x, p.crtc->y, p.crtc->mode, p.crtc->rotation,
+                      std::vector<RROutput>(p.crtc->outputs, p.crtc->outputs + p.crtc->noutput),
+                      DisplayWidth(d, screen), DisplayHeight(d, screen),
+                      DisplayWidthMM(d, screen), DisplayHeightMM(d, screen)};
+    int screenWidth = 0, screenHeight = 0;
+    screenSizeFor(p, width, height, screenWidth, screenHeight);
+    const int mmWidth = saved.screenMmWidth * screenWidth / std::max(1, saved.screenWidth);
+    const int mmHeight = saved.screenMmHeight * screenHeight / std::max(1, saved.screenHeight);
 
     gXErrors = 0;
     const auto previousHandler = XSetErrorHandler(countXError);
     XGrabServer(d);
-    // Off first, so that the screen may shrink; then the new screen size; then the new mode.
-    Status status = XRRSetCrtcConfig(d, p.resources.get(), p.info->crtc, CurrentTime, 0, 0, None,
-                                     RR_Rotate_0, nullptr, 0);
-    if (status == RRSetConfigSuccess) {
-        XRRSetScreenSize(d, root, width, height, std::max(1, mmWidth), std::max(1, mmHeight));
-        RROutput output = p.output;
-        status = XRRSetCrtcConfig(d, p.resources.get(), p.info->crtc, CurrentTime, 0, 0, mode,
-                                  p.crtc->rotation, &output, 1);
-    }
+    // Off first, so that the screen may shrink; then the screen size; then the new mode. Any
+    // refusal puts everything back as it was: a failed change changes nothing.
+    const bool done = setCrtc(d, p, saved.x, saved.y, None, RR_Rotate_0, {}) &&
+                      setScreen(d, screenWidth, screenHeight, mmWidth, mmHeight) &&
+                      setCrtc(d, p, saved.x, saved.y, mode, saved.rotation, saved.outputs);
+    if (!done)
+        restore(d, p, saved);
     XUngrabServer(d);
     XSync(d, False);
     XSetErrorHandler(previousHandler);
-    return status == RRSetConfigSuccess && gXErrors == 0 ? 0 : kChangeFailed;
+    return done ? 0 : kChangeFailed;
 }
 
 } // namespace platform::x11

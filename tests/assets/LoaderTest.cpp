@@ -14,6 +14,8 @@
 #include <set>
 #include <thread>
 
+#include <sys/stat.h>
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -196,8 +198,12 @@ TEST_F(LoaderTest, UnusableDroppedFilesAreReportedAndDropped)
             std::fprintf(f, "%s\n", line.c_str());
         std::fclose(f);
     }
+    // A named pipe that nobody writes to: opening it would block the loader for good.
+    const auto pipe = std::filesystem::temp_directory_path() / "tarnvale-pipe.frag";
+    std::filesystem::remove(pipe);
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     const std::filesystem::path files[] = {TARNVALE_FIXTURES "/binary.bin", TARNVALE_FIXTURES "/absent.frag",
-                                           TARNVALE_FIXTURES, big, TARNVALE_FIXTURES "/syntax-error.frag"};
+                                           TARNVALE_FIXTURES, big, pipe, TARNVALE_FIXTURES "/syntax-error.frag"};
     ASSERT_TRUE(mApp->createLoaderThreadAndContext());
     StderrCapture capture;
     for (const auto& file : files) {
@@ -215,6 +221,7 @@ TEST_F(LoaderTest, UnusableDroppedFilesAreReportedAndDropped)
         ++lines;
     EXPECT_EQ(lines, std::size(files)) << text;
     std::filesystem::remove(big);
+    std::filesystem::remove(pipe);
 }
 
 } // namespace
