@@ -1,6 +1,8 @@
 #include "tools/contact_sheet/Canvas.h"
 
-#include "tools/contact_sheet/BitmapFont.h"
+#include "core/Glyphs.h"
+
+#include <cctype>
 
 namespace contact_sheet {
 
@@ -39,10 +41,12 @@ void Canvas::place(const scenes::Picture& picture, int x, int y)
 int Canvas::text(const std::string& s, int x, int y, int scale, Rgb colour)
 {
     int pen = x;
+    using namespace imagegen;
     for (const char c : s) {
+        const char upper = char(std::toupper(static_cast<unsigned char>(c)));  // capitals only
         for (int gy = 0; gy < kGlyphHeight; ++gy)
             for (int gx = 0; gx < kGlyphWidth; ++gx)
-                if (glyphInk(c, gx, gy))
+                if (glyphCell(upper, gx, gy))
                     fill(pen + gx * scale, y + gy * scale, scale, scale, colour);
         pen += kGlyphAdvance * scale;
     }

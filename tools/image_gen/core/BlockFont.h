@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/Canvas.h"
+#include "core/Glyphs.h"
 
 namespace imagegen {
 
@@ -14,9 +15,6 @@ struct TextStyle {
     Color color = {1, 1, 1, 1};
 };
 
-// Glyph cells per character including the spacing column.
-inline constexpr int kGlyphAdvance = 6;
-inline constexpr int kGlyphHeight = 7;
 
 // Draws upper-case letters, digits and " .,:-+/%#<>=()\"" with the top-left corner at `origin`;
 // other characters leave a blank. Returns the width drawn in pixels.
@@ -24,8 +22,5 @@ float drawText(Canvas& canvas, Vec2 origin, std::string_view text, const TextSty
 
 float textWidth(std::string_view text, float cell);
 
-// Whether cell (col, row) of the glyph for `ch` is lit; false outside the 5x7 cells or for
-// characters without a glyph. For painters that lay text on a surface pixel by pixel.
-bool glyphCell(char ch, int col, int row);
 
 }  // namespace imagegen
