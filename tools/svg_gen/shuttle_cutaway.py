@@ -5,6 +5,7 @@ import math
 import random
 
 from pathtext import PathText, ellipse_point
+from svgfmt import editor_metadata, editor_root
 
 STYLE = ("fill:none;stroke:#ffffff;stroke-width:2.47915785;stroke-linecap:round;"
          "stroke-linejoin:round;stroke-opacity:1")
@@ -19,25 +20,9 @@ SHEET = """
       .label { stroke: #ffffff; stroke-linecap: square; }
 """
 
-HEADER = """<?xml version="1.0" encoding="UTF-8" standalone="no"?>
-<!-- Created with a vector editor -->
-
-<svg
-   xmlns:dc="http://purl.org/dc/elements/1.1/"
-   xmlns:cc="http://creativecommons.org/ns#"
-   xmlns:rdf="http://www.w3.org/1999/02/22-rdf-syntax-ns#"
-   xmlns:svg="http://www.w3.org/2000/svg"
-   xmlns="http://www.w3.org/2000/svg"
-   xmlns:sodipodi="http://sodipodi.sourceforge.net/DTD/sodipodi-0.dtd"
-   xmlns:inkscape="http://www.inkscape.org/namespaces/inkscape"
-   width="1920"
-   height="1400"
-   viewBox="0 0 1920 1400"
-   id="svg2"
-   version="1.1"
-   inkscape:version="0.92.4"
-   sodipodi:docname="shuttle-cutaway.svg">
-  <defs
+HEADER = (
+    editor_root(1920, 1400, "shuttle-cutaway.svg")
+    + """  <defs
      id="defs4">
     <style
        type="text/css"
@@ -61,24 +46,15 @@ HEADER = """<?xml version="1.0" encoding="UTF-8" standalone="no"?>
      inkscape:window-x="-8"
      inkscape:window-y="-8"
      inkscape:window-maximized="1" />
-  <metadata
-     id="metadata7">
-    <rdf:RDF>
-      <cc:Work
-         rdf:about="">
-        <dc:format>image/svg+xml</dc:format>
-        <dc:type
-           rdf:resource="http://purl.org/dc/dcmitype/StillImage" />
-        <dc:title>Orbiter cutaway</dc:title>
-      </cc:Work>
-    </rdf:RDF>
-  </metadata>
-  <g
+"""
+    + editor_metadata("Orbiter cutaway")
+    + """  <g
      inkscape:label="Layer 1"
      inkscape:groupmode="layer"
      id="layer1"
      transform="matrix(0.60827107,0,0,0.60827107,58.605206,-0.24011988)">
 """
+)
 
 
 class Drawing:

@@ -51,3 +51,43 @@ def mix(a, b, t):
 
 def hex_color(c):
     return "#" + "".join(f"{max(0, min(255, int(round(v)))):02x}" for v in c)
+
+
+def editor_root(width, height, docname):
+    """The XML declaration and the root element's opening tag as a vector editor writes them."""
+    return f"""<?xml version="1.0" encoding="UTF-8" standalone="no"?>
+<!-- Created with a vector editor -->
+
+<svg
+   xmlns:dc="http://purl.org/dc/elements/1.1/"
+   xmlns:cc="http://creativecommons.org/ns#"
+   xmlns:rdf="http://www.w3.org/1999/02/22-rdf-syntax-ns#"
+   xmlns:svg="http://www.w3.org/2000/svg"
+   xmlns="http://www.w3.org/2000/svg"
+   xmlns:sodipodi="http://sodipodi.sourceforge.net/DTD/sodipodi-0.dtd"
+   xmlns:inkscape="http://www.inkscape.org/namespaces/inkscape"
+   width="{width}"
+   height="{height}"
+   viewBox="0 0 {width} {height}"
+   id="svg2"
+   version="1.1"
+   inkscape:version="0.92.4"
+   sodipodi:docname="{docname}">
+"""
+
+
+def editor_metadata(title):
+    """The editor's RDF block naming the drawing."""
+    return f"""  <metadata
+     id="metadata7">
+    <rdf:RDF>
+      <cc:Work
+         rdf:about="">
+        <dc:format>image/svg+xml</dc:format>
+        <dc:type
+           rdf:resource="http://purl.org/dc/dcmitype/StillImage" />
+        <dc:title>{title}</dc:title>
+      </cc:Work>
+    </rdf:RDF>
+  </metadata>
+"""

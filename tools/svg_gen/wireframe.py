@@ -5,29 +5,13 @@ import math
 import random
 
 from pathtext import PathText
-from svgfmt import catmull_rom_open
+from svgfmt import catmull_rom_open, editor_metadata, editor_root
 
 STYLE = "fill:#7a7979;fill-opacity:0;stroke:#ffffff;stroke-opacity:1"
 
-HEADER = """<?xml version="1.0" encoding="UTF-8" standalone="no"?>
-<!-- Created with a vector editor -->
-
-<svg
-   xmlns:dc="http://purl.org/dc/elements/1.1/"
-   xmlns:cc="http://creativecommons.org/ns#"
-   xmlns:rdf="http://www.w3.org/1999/02/22-rdf-syntax-ns#"
-   xmlns:svg="http://www.w3.org/2000/svg"
-   xmlns="http://www.w3.org/2000/svg"
-   xmlns:sodipodi="http://sodipodi.sourceforge.net/DTD/sodipodi-0.dtd"
-   xmlns:inkscape="http://www.inkscape.org/namespaces/inkscape"
-   width="1920"
-   height="1080"
-   viewBox="0 0 1920 1080"
-   id="svg2"
-   version="1.1"
-   inkscape:version="0.92.4"
-   sodipodi:docname="wireframe.svg">
-  <defs
+HEADER = (
+    editor_root(1920, 1080, "wireframe.svg")
+    + """  <defs
      id="defs4" />
   <sodipodi:namedview
      id="base"
@@ -40,19 +24,9 @@ HEADER = """<?xml version="1.0" encoding="UTF-8" standalone="no"?>
      inkscape:document-units="px"
      inkscape:current-layer="svg2"
      showgrid="false" />
-  <metadata
-     id="metadata7">
-    <rdf:RDF>
-      <cc:Work
-         rdf:about="">
-        <dc:format>image/svg+xml</dc:format>
-        <dc:type
-           rdf:resource="http://purl.org/dc/dcmitype/StillImage" />
-        <dc:title>Wireframe</dc:title>
-      </cc:Work>
-    </rdf:RDF>
-  </metadata>
 """
+    + editor_metadata("Wireframe")
+)
 
 
 class Wire:
