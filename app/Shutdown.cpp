@@ -1,7 +1,7 @@
 // Ends what the run started: audio, the display mode, the loader, the queues, in that order.
 #include "app/ZuzudiZezOri.h"
 #include "assets/BoundedQueue.h"
-#include "assets/SoundSystemStart.h"
+#include "audio/SoundSystemLifetime.h"
 
 void ZuzudiZezOri::shutdown()
 {

@@ -4,7 +4,7 @@
 #include "app/ZuzudiZezOri.h"
 #include "assets/BoundedQueue.h"
 #include "assets/ResourceIds.h"
-#include "assets/SoundSystemStart.h"
+#include "audio/SoundSystemLifetime.h"
 #include "assets/TextureSlots.h"
 #include "effects/Effect.h"
 #include "effects/Schedule.h"

@@ -1,5 +1,5 @@
 // The sound system's life: created in setup, ended in shutdown.
-#include "assets/SoundSystemStart.h"
+#include "audio/SoundSystemLifetime.h"
 #include "audio/Playback.h"
 #include "audio/SoundHandles.h"
 

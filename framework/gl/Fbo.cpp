@@ -60,7 +60,6 @@ Fbo::Fbo(int width, int height, const Format& format)
 int Fbo::getWidth() const { return mObj ? mObj->width : 0; }
 int Fbo::getHeight() const { return mObj ? mObj->height : 0; }
 TextureRef Fbo::getTexture(int) const { return mObj ? mObj->color : nullptr; }
-TextureRef Fbo::getDepthTexture() const { return mObj ? mObj->depth : nullptr; }
 GLuint Fbo::getId() const { return mObj ? mObj->id : 0; }
 
 void Fbo::bindFramebuffer() const

@@ -35,7 +35,6 @@ public:
     int getWidth() const;
     int getHeight() const;
     TextureRef getTexture(int attachment = 0) const;
-    TextureRef getDepthTexture() const;
     GLuint getId() const;
 
     void bindFramebuffer() const;

@@ -12,11 +12,6 @@ void setWindowIsTarget(bool target)
     gWindowIsTarget = target;
 }
 
-bool windowIsTarget()
-{
-    return gWindowIsTarget;
-}
-
 void noteDrawing()
 {
     if (gWindowIsTarget)

@@ -6,7 +6,6 @@ namespace fw::gl {
 
 // Called by the frame-buffer binding helpers: true while drawing goes to the window.
 void setWindowIsTarget(bool windowIsTarget);
-bool windowIsTarget();
 
 // Called by every drawing helper.
 void noteDrawing();

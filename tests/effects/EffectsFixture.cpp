@@ -2,7 +2,7 @@
 
 #include "assets/BoundedQueue.h"
 #include "assets/ResourceIds.h"
-#include "assets/SoundSystemStart.h"
+#include "audio/SoundSystemLifetime.h"
 #include "audio/SoundHandles.h"
 #include "effects/ClockState.h"
 #include "effects/Effect.h"
