@@ -48,9 +48,6 @@ void resetProgramGlobals()
 
 void EffectsTest::SetUp()
 {
-    // One more hold on SDL's video subsystem, never let go: the GL driver then stays loaded until
-    // exit, where LeakSanitizer can still name it (and scripts/lsan.supp excuse its own leaks).
-    [[maybe_unused]] static const bool keptLoaded = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     resetProgramGlobals();
     mApp = std::make_unique<ZuzudiZezOri>();
     mApp->attachWindow(std::make_shared<fw::app::Window>(mGl.window()));

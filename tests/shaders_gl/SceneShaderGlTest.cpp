@@ -35,11 +35,6 @@ public:
     // Decoding the 42 textures takes seconds: once for all cases.
     static void SetUpTestSuite()
     {
-        // One reference to SDL's video, never given back: the GL driver then stays loaded until
-        // the process ends, and the leak checker can still tell the driver's own leaks from ours
-        // by their library. Unloaded with the context, they would show as unknown frames.
-        static const bool videoKeptUp = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-        ASSERT_TRUE(videoKeptUp) << SDL_GetError();
         context = std::make_unique<tarnvale::test::GlTestContext>(kWidth, kHeight);
         textures = std::make_unique<scenes::SceneTextures>();
         // Unit 1 of the SVG rows: any white-on-black picture will do.
