@@ -210,6 +210,16 @@ TEST(Sequencer, PadHoldsTheChordAndTheImpactMarksTheSection) {
   EXPECT_TRUE(score.riser.empty());
 }
 
+TEST(Sequencer, ASectionCanOpenWithASoftCrashAlone) {
+  Song song = twoSectionSong();
+  song.sections[1].impact = false;
+  song.sections[1].crash = true;
+  const Score score = compose(song);
+  EXPECT_TRUE(score.impact.empty());
+  ASSERT_EQ(startsOf(score.crash), (std::vector<double>{4.0}));
+  EXPECT_LT(score.crash[0].velocity, 1.0f);
+}
+
 TEST(Sequencer, TheRiserEndsWhereItsSectionEnds) {
   Song song = twoSectionSong();
   song.sections[0].at = 0.0;

@@ -1,7 +1,8 @@
-// The two soundtracks against the cut table: their sections, impacts and risers fall on the cuts,
-// and their tempo gives way only a little to put them there.
+// The two soundtracks against the cut table: their sections, impacts, crashes and risers fall on
+// the cuts, and their tempo gives way only a little to put them there.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <span>
@@ -54,10 +55,20 @@ TEST_P(SongOnTheCuts, ImpactsStrikeAndRisersStopOnCuts) {
     EXPECT_NE(rowAt(riser.start + riser.length), 0) << "riser ending at " << riser.start + riser.length;
 }
 
-TEST_P(SongOnTheCuts, EverySectionKeepsWithinOnePercentOfTheSongsTempo) {
+// A crash within 50 ms of a cut goes with it; a little further off it looks like a missed cut; far
+// from any it is only drumming.
+TEST_P(SongOnTheCuts, NoCrashNearlyMissesACut) {
+  for (const NoteEvent& crash : score_.crash) {
+    double nearest = 1e9;
+    for (const Cut& cut : GetParam().cuts) nearest = std::min(nearest, std::abs(cut.seconds() - crash.start));
+    EXPECT_TRUE(nearest < 0.05 || nearest > 0.25) << "crash at " << crash.start << ", " << nearest << " s off a cut";
+  }
+}
+
+TEST_P(SongOnTheCuts, EverySectionKeepsWithinOneAndAHalfPercentOfTheSongsTempo) {
   const double bpm = GetParam().song().bpm;
   for (const SectionSpan& section : score_.sections)
-    EXPECT_NEAR(section.bpm / bpm, 1.0, 0.01) << section.name << " at " << section.bpm << " bpm";
+    EXPECT_NEAR(section.bpm / bpm, 1.0, 0.015) << section.name << " at " << section.bpm << " bpm";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSoundtracks, SongOnTheCuts, testing::ValuesIn(kSoundtracks),

@@ -64,6 +64,7 @@ struct Section {
   Ramp brightness{};                     // 0 dark to 1 open: filter cutoffs of bass, pad and arp
   bool riser = false;                    // a noise sweep over the last two bars
   bool impact = false;                   // a boom and a crash on the first beat
+  bool crash = false;                    // a soft crash on the first beat, as at each eight-bar phrase
   bool fill = false;                     // a snare roll in the last half bar, the kick stops
 };
 

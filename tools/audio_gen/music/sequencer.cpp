@@ -19,6 +19,7 @@ constexpr int kBassLow = 33;   // A1: bass roots fall in A1..G#2
 constexpr int kPadLow = 53;    // F3
 constexpr int kArpLow = 60;    // C4
 constexpr int kMaxBarBeats = 7;
+constexpr float kPhraseCrash = 0.55f;  // velocity of the soft crashes
 
 float stepVelocity(char symbol) {
   switch (symbol) {
@@ -110,6 +111,8 @@ private:
     if (section.impact) {
       score_.impact.push_back({clock.start, 2.0, 0, 1.0f, 0.0f});
       score_.crash.push_back({clock.start, 2.0, 0, 1.0f, -0.15f});
+    } else if (section.crash) {
+      score_.crash.push_back({clock.start, 2.0, 0, kPhraseCrash, 0.2f});
     }
   }
 
@@ -118,7 +121,7 @@ private:
     const int fillFrom = section.fill ? clock.totalSteps() - kFillSteps : clock.totalSteps();
     for (int bar = 0; bar < section.bars; ++bar) {
       // A softer crash marks each new eight-bar phrase.
-      if (bar > 0 && bar % 8 == 0) score_.crash.push_back({clock.at(bar, 0), 2.0, 0, 0.55f, 0.2f});
+      if (bar > 0 && bar % 8 == 0) score_.crash.push_back({clock.at(bar, 0), 2.0, 0, kPhraseCrash, 0.2f});
       for (int s = 0; s < clock.barSteps(bar); ++s) {
         const double t = clock.at(bar, s);
         const int fillStep = bar * kStepsPerBar + s - fillFrom;

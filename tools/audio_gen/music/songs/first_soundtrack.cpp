@@ -30,8 +30,8 @@ constexpr std::string_view kThemeBCadence = "A5/4 F5/4 D5/4 F5/4 | E5/12";
 
 }  // namespace
 
-// Every section starts as a row comes on screen: an odd last bar or a tempo a fraction of a
-// percent off 120 takes up what the cuts leave between whole bars.
+// Every section starts as a row comes on screen: an odd last bar, and a tempo at most a percent and
+// a half off 120, take up what the cuts leave between whole bars.
 Song firstSoundtrack() {
   using namespace grooves;
   Song song;
@@ -50,12 +50,15 @@ Song firstSoundtrack() {
        .chords = {"Am", "F", "C", "G", "Am", "F", "C", "G", "F", "G", "E"}, .drums = &kPulse,
        .bass = BassLine::offbeat, .pad = 0.65f, .arp = ArpShape::up16, .arpLevel = 0.55f,
        .brightness = {0.3f, 0.72f}, .riser = true, .fill = true},
-      // Rows 7 to 12, the alternating cuts: the theme, its first phrase again and a cadence in a
-      // last bar of three.
-      {.name = "main", .at = cut(7), .bars = 14, .lastBarBeats = 3,
-       .chords = {"Am", "F", "C", "G", "Am", "F", "C", "G", "Am", "F", "C", "G", "Dm", "E"}, .drums = &kDrive,
+      // Rows 7 to 9, the alternating cuts: the theme.
+      {.name = "main", .at = cut(7), .bars = 8, .chords = {"Am", "F", "C", "G"}, .drums = &kDrive,
        .bass = BassLine::rolling, .pad = 0.55f, .arp = ArpShape::up16, .arpLevel = 0.75f,
-       .lead = {.phrases = kThemeA, .cadence = kThemeACadence}, .brightness = {0.72f, 0.82f}, .impact = true},
+       .lead = {.phrases = kThemeA}, .brightness = {0.72f, 0.78f}, .impact = true},
+      // Rows 10 to 12: its first phrase again and a cadence in a last bar of three, a little faster.
+      {.name = "main reprise", .at = cut(10), .bars = 6, .lastBarBeats = 3,
+       .chords = {"Am", "F", "C", "G", "Dm", "E"}, .drums = &kDrive, .bass = BassLine::rolling, .pad = 0.55f,
+       .arp = ArpShape::up16, .arpLevel = 0.75f, .lead = {.phrases = kThemeA, .cadence = kThemeACadence},
+       .brightness = {0.78f, 0.82f}, .crash = true},
       // Row 13, the long scene that opens with the beep: two phrases, then a bar of E under the riser.
       {.name = "breakdown", .at = cut(13), .bars = 9, .chords = {"F", "G", "Em", "Am", "F", "G", "Em", "Am", "E"},
        .bass = BassLine::held, .pad = 0.9f, .arp = ArpShape::slowUp, .arpLevel = 0.7f,

@@ -72,8 +72,8 @@ std::vector<std::string_view> cycled(std::span<const std::string_view> cycle, in
 
 }  // namespace
 
-// Every section starts as a row comes on screen: an odd last bar or a tempo a fraction of a
-// percent off 120 takes up what the cuts leave between whole bars.
+// Every section starts as a row comes on screen: an odd last bar, and a tempo at most a percent and
+// a half off 120, take up what the cuts leave between whole bars.
 Song secondSoundtrack() {
   using namespace grooves;
   Song song;
