@@ -75,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(BothSoundtracks, CutTable, testing::ValuesIn(kSoundtrac
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CutTable, LooksUpEveryRowItHoldsAndNoOther) {
-  for (const Cut& cut : kFirstSoundtrackCuts) EXPECT_EQ(cutSeconds(kFirstSoundtrackCuts, cut.row), cut.clockMs / 1000.0);
+  for (const Cut& cut : kFirstSoundtrackCuts)
+    EXPECT_EQ(cutSeconds(kFirstSoundtrackCuts, cut.row), cut.clockMs / 1000.0);
   // Row 2 is on screen as the first soundtrack starts; row 28 belongs to the second.
   EXPECT_THROW(cutSeconds(kFirstSoundtrackCuts, 2), std::out_of_range);
   EXPECT_THROW(cutSeconds(kFirstSoundtrackCuts, 28), std::out_of_range);

@@ -81,9 +81,10 @@ TEST(SecondSoundtrack, TheClosingFlightIsBright) {
   audiogen::StateVariableFilter highPass;
   highPass.set(2000.0, 0.0);
   double high = 0.0, all = 0.0;
+  const auto channels = static_cast<std::size_t>(audio.channels);
   for (auto i = static_cast<std::size_t>(from * 44100.0); i < static_cast<std::size_t>(to * 44100.0); ++i) {
     float mono = 0.0f;
-    for (int c = 0; c < audio.channels; ++c) mono += audio.samples[i * static_cast<std::size_t>(audio.channels) + static_cast<std::size_t>(c)];
+    for (std::size_t c = 0; c < channels; ++c) mono += audio.samples[i * channels + c];
     const float h = highPass.highpass(mono);
     high += h * h;
     all += mono * mono;

@@ -60,7 +60,8 @@ SectionClock clockFor(const Song& song, const Section& section, double end) {
   if (section.bars < 1) throw sectionError(section, "needs at least one bar");
   if (section.lastBarBeats < 1 || section.lastBarBeats > kMaxBarBeats)
     throw sectionError(section, "a last bar of " + std::to_string(section.lastBarBeats) + " beats");
-  if (!(end > section.at)) throw sectionError(section, "starts after the next one");
+  if (!(end > section.at))
+    throw sectionError(section, "ends before it starts: sections out of order, or the song ends too soon");
   const int steps = (section.bars - 1) * kStepsPerBar + section.lastBarBeats * kStepsPerBeat;
   const double step = (end - section.at) / steps;
   const double nominal = 60.0 / song.bpm / kStepsPerBeat;

@@ -89,7 +89,8 @@ Song secondSoundtrack() {
        .barsPerChord = 2, .bass = BassLine::held, .pad = 0.75f, .arp = ArpShape::slowUp, .arpLevel = 0.45f,
        .brightness = {0.1f, 0.35f}},
       // Row 29.
-      {.name = "gathering", .at = cut(29), .bars = 10, .chords = {"Dm", "Bb", "Gm", "A", "Dm", "Bb", "Gm", "A", "Bb", "A"},
+      {.name = "gathering", .at = cut(29), .bars = 10,
+       .chords = {"Dm", "Bb", "Gm", "A", "Dm", "Bb", "Gm", "A", "Bb", "A"},
        .drums = &kPulse, .bass = BassLine::offbeat, .pad = 0.6f, .arp = ArpShape::up16, .arpLevel = 0.6f,
        .brightness = {0.35f, 0.72f}, .riser = true, .fill = true},
       // Rows 30 to 32: the theme twice and a cadence in a last bar of three.
@@ -122,7 +123,8 @@ Song secondSoundtrack() {
        .lead = {.phrases = kBattle, .level = 0.9f, .transpose = 12}, .brightness = {0.85f, 1.0f}, .impact = true},
       // Rows 46 to 51, the fire: the theme four times and a three-bar cadence.
       {.name = "last stand", .at = cut(46), .bars = 19,
-       .chords = {"Gm", "Bb", "C", "A", "Gm", "Bb", "C", "A", "Gm", "Bb", "C", "A", "Gm", "Bb", "C", "A", "Bb", "Gm", "A"},
+       .chords = {"Gm", "Bb", "C", "A", "Gm", "Bb", "C", "A", "Gm", "Bb", "C", "A", "Gm", "Bb", "C", "A",
+                  "Bb", "Gm", "A"},
        .drums = &kDrive, .bass = BassLine::eighths, .pad = 0.7f, .arp = ArpShape::up16, .arpLevel = 0.8f,
        .lead = {.phrases = kLastStand, .cadence = kLastStandCadence}, .brightness = {1.0f, 0.7f}, .impact = true,
        .fill = true},
@@ -134,7 +136,8 @@ Song secondSoundtrack() {
        .bells = {.phrases = kFlightBells, .cadence = kFlightBellsCadence, .level = 0.8f},
        .brightness = {0.45f, 0.85f}, .impact = true},
       // Row 53, the last: D major, the bells' theme turned bright, and a long fade.
-      {.name = "homecoming", .at = cut(53), .bars = 20, .chords = {"D", "Bbmaj7", "C", "D", "Gm9", "Bbmaj7", "Asus4", "A", "D"},
+      {.name = "homecoming", .at = cut(53), .bars = 20,
+       .chords = {"D", "Bbmaj7", "C", "D", "Gm9", "Bbmaj7", "Asus4", "A", "D"},
        .barsPerChord = 2, .bass = BassLine::held, .pad = 0.8f, .arp = ArpShape::slowUp, .arpLevel = 0.4f,
        .bells = {.phrases = kHomecomingBells, .cadence = kHomecomingBellsCadence, .level = 0.8f},
        .brightness = {0.8f, 0.25f}},
