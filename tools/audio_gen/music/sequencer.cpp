@@ -89,8 +89,8 @@ public:
 private:
   void placeSection(const Section& section, const SectionClock& clock) {
     if (section.chords.empty()) throw sectionError(section, "no chords");
-    score_.sections.push_back({section.name, clock.start, clock.end(), 60.0 / clock.step / kStepsPerBeat});
     if (section.barsPerChord < 1) throw sectionError(section, "chords need at least one bar each");
+    score_.sections.push_back({section.name, clock.start, clock.end(), 60.0 / clock.step / kStepsPerBeat});
     score_.brightness.add(clock.start, section.brightness.from);
     score_.brightness.add(clock.end(), section.brightness.to);
     if (section.drums) placeDrums(section, *section.drums, clock);
