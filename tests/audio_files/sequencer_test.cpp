@@ -281,6 +281,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"aLastBarOfEightBeats", [](Song& s) { s.sections[0].lastBarBeats = 8; }},
         RefusalCase{"noBars", [](Song& s) { s.sections[0].bars = 0; }},
         RefusalCase{"noChords", [](Song& s) { s.sections[1].chords.clear(); }},
+        RefusalCase{"chordsOfNoBars", [](Song& s) { s.sections[0].barsPerChord = 0; }},
         RefusalCase{"aCadenceLongerThanItsSection", [](Song& s) { s.sections[1].lead.cadence = "A4/20"; }},
         RefusalCase{"aMalformedPhrase", [](Song& s) { s.sections[0].bells.phrases = "A4/4 ; B4"; }},
         RefusalCase{"aDrumPatternOfEightSteps", [](Song& s) { s.sections[0].drums = &kShort; }}),
