@@ -85,7 +85,18 @@ class BadMelodies : public testing::TestWithParam<const char*> {};
 
 TEST_P(BadMelodies, AreRejected) { EXPECT_THROW(parseMelody(GetParam()), std::invalid_argument); }
 
-INSTANTIATE_TEST_SUITE_P(Table, BadMelodies, testing::Values("E5", "E5/0", "E5/x", "E5/4x", "Q5/4", "r/-2"));
+INSTANTIATE_TEST_SUITE_P(Table, BadMelodies, testing::Values("E5", "E5/0", "E5/x", "E5/4x", "Q5/4", "r/-2", "E5/4;"));
+
+TEST(Melody, SplitsIntoPhrasesAtSemicolonsAndDropsEmptyOnes) {
+  const std::vector<Melody> phrases = parsePhrases("E5/4 r/4 | A4/8 ; ; C5/2\n;");
+  ASSERT_EQ(phrases.size(), 2u);
+  EXPECT_EQ(phrases[0].notes.size(), 3u);
+  EXPECT_EQ(phrases[0].totalSteps(), 16);
+  EXPECT_EQ(phrases[1].notes.size(), 1u);
+  EXPECT_EQ(phrases[1].notes[0].pitch, 72);
+  EXPECT_TRUE(parsePhrases("").empty());
+  EXPECT_THROW(parsePhrases("A4/4 ; B4"), std::invalid_argument);
+}
 
 }  // namespace
 }  // namespace audiogen

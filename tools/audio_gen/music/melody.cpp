@@ -1,5 +1,6 @@
 #include "music/melody.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <stdexcept>
 #include <string>
@@ -42,6 +43,17 @@ Melody parseMelody(std::string_view text) {
     melody.notes.push_back({name == "r" ? kRest : noteNumber(name), steps, velocity});
   }
   return melody;
+}
+
+std::vector<Melody> parsePhrases(std::string_view text) {
+  std::vector<Melody> phrases;
+  while (!text.empty()) {
+    const std::size_t end = std::min(text.find(';'), text.size());
+    Melody phrase = parseMelody(text.substr(0, end));
+    if (!phrase.notes.empty()) phrases.push_back(std::move(phrase));
+    text.remove_prefix(std::min(end + 1, text.size()));
+  }
+  return phrases;
 }
 
 }  // namespace audiogen

@@ -20,5 +20,7 @@ struct Melody {
 };
 
 Melody parseMelody(std::string_view text);
+// A melody in phrases separated by ';', e.g. "A4/8 C5/8 ; E5/16". Empty phrases are dropped.
+std::vector<Melody> parsePhrases(std::string_view text);
 
 }  // namespace audiogen

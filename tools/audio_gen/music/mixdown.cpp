@@ -37,6 +37,7 @@ std::vector<Stem> stemsOf(const Score& score) {
       {&score.bass, playBass, 0.45f, 0.0f, 0.0f, 0.6f},
       {&score.kick, playKick, 0.85f, 0.0f, 0.0f, 0.0f},
       {&score.lead, playLead, 0.5f, 0.3f, 0.28f, 0.0f},
+      {&score.bells, playBell, 0.45f, 0.5f, 0.3f, 0.0f},
       {&score.closedHat, playClosedHat, 0.45f, 0.06f, 0.0f, 0.0f},
       {&score.openHat, playOpenHat, 0.3f, 0.1f, 0.0f, 0.3f},
       {&score.snare, playSnare, 0.5f, 0.22f, 0.0f, 0.0f},
@@ -84,17 +85,21 @@ void removeRumble(AudioBuffer& audio) {
   }
 }
 
-void fadeEdges(AudioBuffer& audio, double fadeOutSeconds) {
+// A short fade-in against a click, and a fade-out that is complete at `endSeconds`: nothing sounds
+// after it, releases and echoes included.
+void fadeEdges(AudioBuffer& audio, double fadeOutSeconds, double endSeconds) {
   const std::size_t frames = audio.frames();
-  const std::size_t fadeIn = framesFor(0.01);
-  const std::size_t fadeOut = std::min(frames, framesFor(fadeOutSeconds));
+  const std::size_t fadeIn = std::min(frames, framesFor(0.01));
+  const std::size_t end = std::min(frames, framesFor(endSeconds));
+  const std::size_t fadeOut = std::min(end, framesFor(fadeOutSeconds));
   for (int c = 0; c < audio.channels(); ++c) {
     auto ch = audio.channel(c);
-    for (std::size_t i = 0; i < std::min(fadeIn, frames); ++i) ch[i] *= static_cast<float>(i) / static_cast<float>(fadeIn);
+    for (std::size_t i = 0; i < fadeIn; ++i) ch[i] *= static_cast<float>(i) / static_cast<float>(fadeIn);
     for (std::size_t i = 0; i < fadeOut; ++i) {
       const double u = static_cast<double>(i) / static_cast<double>(fadeOut);
-      ch[frames - fadeOut + i] *= static_cast<float>(0.5 + 0.5 * std::cos(kPi * u));
+      ch[end - fadeOut + i] *= static_cast<float>(0.5 + 0.5 * std::cos(kPi * u));
     }
+    std::fill(ch.begin() + static_cast<std::ptrdiff_t>(end), ch.end(), 0.0f);
   }
 }
 
@@ -137,7 +142,7 @@ AudioBuffer renderSong(const Song& song) {
   mix.mix(echo, 0.8f);
   mix.mix(reverb, 1.0f);
   removeRumble(mix);
-  fadeEdges(mix, song.fadeOutSeconds);
+  fadeEdges(mix, song.fadeOutSeconds, score.musicSeconds);
   return mix;
 }
 

@@ -8,5 +8,6 @@ void playBass(const NoteEvent& note, const Automation& brightness, AudioBuffer& 
 void playPad(const NoteEvent& note, const Automation& brightness, AudioBuffer& stem);
 void playLead(const NoteEvent& note, const Automation& brightness, AudioBuffer& stem);
 void playPluck(const NoteEvent& note, const Automation& brightness, AudioBuffer& stem);
+void playBell(const NoteEvent& note, const Automation& brightness, AudioBuffer& stem);
 
 }  // namespace audiogen

@@ -5,9 +5,11 @@
 
 namespace audiogen {
 
-// About 160 s in A minor; its sections turn near the programme's big cuts.
+// 143 s in A minor, rows 2 to 26; its sections turn on the cuts (cut_times.hpp) and it has faded
+// out as row 27 comes on screen.
 Song firstSoundtrack();
-// About 385 s in D minor; the last three minutes are a long calm close.
+// 370 s in D minor, rows 28 to 53, its sections on the cuts; a long bright flight under row 52 and
+// a homecoming in D major after row 53 comes on screen.
 Song secondSoundtrack();
 // A quiet 32 s drone, the clock of the programme's first 20 seconds.
 AudioBuffer introDrone();
