@@ -44,8 +44,10 @@ void main()
     vec3 n = vec3(0.0, 0.0, -1.0);
     n.yz = mat2(cp, -sp, sp, cp) * n.yz;
     n.xz = mat2(cy, -sy, sy, cy) * n.xz;
-    vec3 ax = normalize(cross(vec3(0.0, 1.0, 0.0), n));
-    vec3 ay = cross(n, ax);
+    // the plane's axes: x to the viewer's right and y up while it faces the camera (n = -z),
+    // so the drawing reads left to right
+    vec3 ax = normalize(cross(n, vec3(0.0, 1.0, 0.0)));
+    vec3 ay = cross(ax, n);
     float tHit = -dot(ro, n) / dot(rd, n);
     vec3 hit = ro + rd * tHit;
     vec2 pp = vec2(dot(hit, ax), dot(hit, ay));
@@ -94,8 +96,8 @@ void main()
     h += holo * smoothstep(0.003, 0.0, frameD) * (0.15 + 0.85 * corner);
     col += h * fadeIn;
 
-    // launch-readiness gauge: an arc around the lower right
-    vec2 gc = uv - vec2(0.68, -0.32);
+    // launch-readiness gauge: an arc in the lower left, clear of the title block
+    vec2 gc = uv - vec2(-0.68, -0.32);
     float gr = length(gc);
     float ga = atan(gc.x, gc.y) / 6.2831853 + 0.5;
     float fill = smoothstep(0.3, 5.4, t);

@@ -59,9 +59,11 @@ void main()
         th = -b - sqrt(disc);
         vec3 pos = ro + rd * th;
         vec3 n = pos;
+        // longitude grows to the viewer's right across the face the camera sees (n.z < 0) and
+        // latitude grows upwards, so the plating's lettering reads upright
         float spin = t * 0.03;
-        float lon = atan(n.x, n.z) / 6.2831853 + spin;
-        float lat = acos(clamp(n.y, -1.0, 1.0)) / 3.14159265;
+        float lon = atan(n.x, -n.z) / 6.2831853 - spin;
+        float lat = acos(clamp(-n.y, -1.0, 1.0)) / 3.14159265;
         vec2 suv = vec2(lon * 6.0, lat * 3.0);
         float detail = smoothstep(3.0, 1.7, dist);
         vec3 tex = crust(suv, detail);

@@ -162,7 +162,8 @@ void main()
                 vec2 fp = vec2(floor(pr.x * 0.5) * 2.0 + 1.0, pr.y + 0.5);
                 vec2 tc = vec2(fp.x / 288.0, fp.y / 162.0 + 0.055);
                 tc = (tc - 0.5) * (0.95 + 0.04 * sin(dt * 0.5)) + 0.5 + vec2(0.03 * sin(dt * 0.8), 0.0);
-                vec4 c = texture2D(iChannel2, vec2(tc.x, 1.0 - tc.y));
+                // screen lines count downwards, like the picture's rows: no flip
+                vec4 c = texture2D(iChannel2, tc);
                 float th = bayer4(vec2(floor(pr.x * 0.5), pr.y)) - 0.5;
                 vec3 qc = quantize(pow(c.rgb, vec3(0.9)) * 1.1 + th * 0.22);
                 // opaque pictures are framed; cut-out ones float freely

@@ -32,10 +32,17 @@ vec2 mirror(vec2 p)
     return abs(fract(p * 0.5) * 2.0 - 1.0);
 }
 
+// plain repeat (the textures wrap), upright: the pictures on channels 3 and 4 carry lettering,
+// which mirrored tiling would show reversed and upside down
+vec2 uprightTile(vec2 p)
+{
+    return vec2(p.x, 1.0 - p.y);
+}
+
 vec3 metal(vec2 p, float side)
 {
-    vec3 a = texture2D(iChannel3, mirror(p * 0.6 + side * 0.37)).rgb;
-    vec3 b = texture2D(iChannel4, mirror(p * 1.7 - side * 0.21)).rgb;
+    vec3 a = texture2D(iChannel3, uprightTile(p * 0.6 + side * 0.37)).rgb;
+    vec3 b = texture2D(iChannel4, uprightTile(p * 1.7 - side * 0.21)).rgb;
     float l = dot(a, vec3(0.3, 0.5, 0.2)) * 0.6 + dot(b, vec3(0.33)) * 0.4;
     return vec3(0.32, 0.33, 0.35) * (0.55 + 0.7 * l);
 }

@@ -43,8 +43,8 @@ void main()
     float hitT = -dot(ro, nrm) / dot(rd, nrm);
     vec3 hp = ro + rd * hitT;
     vec3 tx = normalize(vec3(cos(ang), 0.0, -sin(ang)));
-    vec3 ty = normalize(cross(nrm, tx));
-    vec2 lp = vec2(dot(hp, tx), -dot(hp, ty));
+    vec3 ty = normalize(cross(nrm, tx));  // up the plane
+    vec2 lp = vec2(dot(hp, tx), dot(hp, ty));
     float ratio = 1920.0 / 1080.0;
     float scale = 0.8;
     vec2 tc = vec2(lp.x / (ratio * scale) + 0.5, lp.y / scale + 0.5);
@@ -73,8 +73,8 @@ void main()
 
     // scanning band sweeps up; above it the drawing is still faint
     float scanY = fract(t * 0.28) * 1.4 - 0.2;
-    float scanned = smoothstep(scanY + 0.02, scanY - 0.02, 1.0 - tc.y) * step(t, 3.6) + step(3.6, t);
-    float band = exp(-abs((1.0 - tc.y) - scanY) * 60.0) * step(t, 3.6);
+    float scanned = smoothstep(scanY + 0.02, scanY - 0.02, tc.y) * step(t, 3.6) + step(3.6, t);
+    float band = exp(-abs(tc.y - scanY) * 60.0) * step(t, 3.6);
 
     // flicker: rows drop out now and then, driven by the noise picture
     float rowN = noiseTex(vec2(floor(tc.y * 120.0) / 120.0 * 0.37, t * 0.7));

@@ -1,6 +1,7 @@
 // The rig's choices under the GL shader cases: the row that stands for an id and the seconds its
 // moments span, what the units hold at a row (bindings persist, SVG rows put the raster on unit 1),
-// and the picture measures, which must see a flat picture as flat.
+// and the picture measures, which must see a flat picture as flat and find where one picture is
+// lighter than another.
 
 #include "tools/contact_sheet/rig/Picture.h"
 #include "tools/contact_sheet/rig/SceneRows.h"
@@ -11,8 +12,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <optional>
 #include <set>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -121,6 +126,49 @@ TEST(PictureMeasures, SeeFlatPicturesAsFlatAndIgnoreAlpha)
         EXPECT_EQ(scenes::largestDifference(flat(), c.picture), c.differenceFromFlat) << c.what;
     }
     EXPECT_THROW(scenes::largestDifference(flat(), scenes::Picture{1, 1, {0, 0, 0, 0}}), std::invalid_argument);
+}
+
+// A 4x2 picture, all (40, 40, 40, 255) but the given pixels (x, y from the bottom row, RGBA).
+using PixelChange = std::pair<std::pair<int, int>, std::array<std::uint8_t, 4>>;
+scenes::Picture grey(std::vector<PixelChange> changes = {})
+{
+    scenes::Picture picture{4, 2, {}};
+    for (int i = 0; i < 8; ++i)
+        picture.rgba.insert(picture.rgba.end(), {40, 40, 40, 255});
+    for (const auto& [at, rgba] : changes)
+        std::copy(rgba.begin(), rgba.end(), picture.rgba.begin() + (at.second * 4 + at.first) * 4);
+    return picture;
+}
+
+TEST(PictureMeasures, LighterCentreWeighsOnlyWhatIsLighterByMoreThanTheThreshold)
+{
+    struct Case {
+        scenes::Picture lighter;
+        std::optional<scenes::PixelPoint> centre;
+        const char* what;
+    };
+    constexpr int kThreshold = 8;
+    const Case cases[] = {
+        {grey(), std::nullopt, "the same picture"},
+        {grey({{{3, 0}, {140, 40, 40, 255}}}), scenes::PixelPoint{3.5f, 0.5f}, "one pixel, bottom right"},
+        {grey({{{0, 1}, {40, 140, 40, 255}}, {{2, 1}, {40, 40, 140, 255}}}), scenes::PixelPoint{1.5f, 1.5f},
+         "two equal pixels in the top row"},
+        {grey({{{0, 0}, {130, 40, 40, 255}}, {{3, 0}, {70, 40, 40, 255}}}), scenes::PixelPoint{1.25f, 0.5f},
+         "90 levels at x 0.5 and 30 at x 3.5 weigh 3 to 1"},
+        {grey({{{1, 1}, {40, 40, 140, 255}}, {{3, 0}, {0, 0, 0, 255}}}), scenes::PixelPoint{1.5f, 1.5f},
+         "a darker pixel does not count"},
+        {grey({{{2, 0}, {48, 48, 48, 255}}}), std::nullopt, "lighter by the threshold only"},
+        {grey({{{2, 0}, {40, 40, 40, 0}}, {{1, 1}, {40, 40, 40, 0}}}), std::nullopt, "only alpha differs"},
+    };
+    for (const Case& c : cases) {
+        const auto centre = scenes::lighterCentre(c.lighter, grey(), kThreshold);
+        ASSERT_EQ(centre.has_value(), c.centre.has_value()) << c.what;
+        if (centre) {
+            EXPECT_FLOAT_EQ(centre->x, c.centre->x) << c.what;
+            EXPECT_FLOAT_EQ(centre->y, c.centre->y) << c.what;
+        }
+    }
+    EXPECT_THROW(scenes::lighterCentre(grey(), flat(), kThreshold), std::invalid_argument);
 }
 
 } // namespace

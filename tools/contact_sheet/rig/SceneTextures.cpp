@@ -6,6 +6,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace scenes {
 
@@ -25,6 +26,11 @@ SceneTextures::SceneTextures()
 void SceneTextures::setSvgRaster(int svgId, fw::gl::TextureRef raster)
 {
     mSvgRasters[svgId] = std::move(raster);
+}
+
+void SceneTextures::setSlot(int slot, fw::gl::TextureRef texture)
+{
+    mSlots.at(std::size_t(slot)) = std::move(texture);
 }
 
 void SceneTextures::bind(const UnitBindings& units) const

@@ -21,6 +21,10 @@ public:
     // The texture that units showing the raster of SVG resource `svgId` get.
     void setSvgRaster(int svgId, fw::gl::TextureRef raster);
 
+    // Puts another picture into a slot, in place of its IMAGE resource (a marker picture, say);
+    // a slot outside 0 to 41 raises std::out_of_range.
+    void setSlot(int slot, fw::gl::TextureRef texture);
+
     // Binds every unit 0 to 7: its slot's texture, its raster, or none. A raster that was never
     // set raises std::logic_error.
     void bind(const UnitBindings& units) const;
