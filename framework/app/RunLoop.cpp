@@ -79,14 +79,16 @@ void RunLoop::createWindow(const Settings& settings, const RendererRef& renderer
     SDL_EventState(SDL_DROPBEGIN, SDL_ENABLE);
     SDL_EventState(SDL_DROPCOMPLETE, SDL_ENABLE);
 
-    // Black until the first picture.
+    SDL_ShowWindow(mWindow);
+    SDL_RaiseWindow(mWindow);
+
+    // Black until the first picture. Only a mapped window keeps what is swapped into it: before
+    // the map the swap is lost, and the window would show what lay under it (a dock, the desktop)
+    // until the first picture.
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     SDL_GL_SwapWindow(mWindow);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-
-    SDL_ShowWindow(mWindow);
-    SDL_RaiseWindow(mWindow);
     if (mApp.mCursorHidden)
         SDL_ShowCursor(SDL_DISABLE);
     mApp.attachWindow(std::make_shared<Window>(mWindow));
