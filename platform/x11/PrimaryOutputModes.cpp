@@ -175,9 +175,11 @@ bool PrimaryOutputModes::apply(const RandrState& before, const CrtcConfig& curre
             mServer.setScreenSize(before.screen);
         return false;
     }
-    const std::optional<RandrState> after = mServer.read();
-    const std::optional<ScreenSize> fitted =
-        exactScreen ? exactScreen : after ? std::optional(screenHoldingAll(*after)) : std::nullopt;
+    std::optional<ScreenSize> fitted = exactScreen;
+    if (!fitted) {
+        if (const std::optional<RandrState> after = mServer.read())
+            fitted = screenHoldingAll(*after);
+    }
     if (fitted && *fitted == room)
         return true;
     if (fitted && mServer.setScreenSize(*fitted))
