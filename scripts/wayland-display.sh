@@ -19,6 +19,8 @@ start() {
     --xwayland --socket=wayland-tarnvale --no-config --idle-time=0 --log="$log" \
     >"$state/weston.out" 2>&1 </dev/null &
   pid=$!
+  # Whatever ends this script early, weston does not outlive it unless it was handed over.
+  trap "stop $pid" EXIT
   for _ in $(seq 1 200); do
     [ -f "$log" ] && n=$(sed -n 's/.*xserver listening on display :\([0-9]*\).*/\1/p' "$log" | head -n 1)
     [ -n "$n" ] && break
@@ -26,20 +28,19 @@ start() {
     sleep 0.1
   done
   if [ -z "$n" ]; then
-    stop "$pid"
     echo "weston did not start its X display; see $state" >&2
     exit 1
   fi
   # Xwayland starts at the first X client; the window manager is up once it has claimed the root.
   for _ in $(seq 1 200); do
     if DISPLAY=":$n" xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep 'window id' >/dev/null; then
+      trap - EXIT
       echo "DISPLAY=:$n PID=$pid"
       return 0
     fi
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
   done
-  stop "$pid"
   echo "the Wayland test display :$n does not answer; see $state" >&2
   exit 1
 }
