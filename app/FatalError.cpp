@@ -6,6 +6,7 @@
 #include <cstdarg>
 #include <algorithm>
 #include <cstdio>
+#include <ostream>
 #include <string>
 
 bool gInFatalError = false;
@@ -45,7 +46,11 @@ void fatalError(fw::app::AppBasic* app, const char* format, ...)
         length = wholeUtf8Length(text, length);
 
     SDL_Window* owner = app->getWindow() ? app->getWindow()->getNative() : nullptr;
-    platform::messageBox(owner, std::string(text, length), "Fatal Error");
+    const std::string report(text, length);
+    const char* const title = "Fatal Error";
+    // Where no box can be shown the report still reaches the user, on the console.
+    if (!platform::messageBox(owner, report, title))
+        app->console() << title << ": " << report << "\n" << std::flush;
     app->quit();
     gInFatalError = false;
 }

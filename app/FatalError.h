@@ -1,5 +1,6 @@
 #pragma once
-// The one report to the user: a modal box titled "Fatal Error", then a quit.
+// The one report to the user: a modal box titled "Fatal Error" (its title and text on the console
+// when no box can be shown), then a quit.
 
 namespace fw::app {
 class AppBasic;

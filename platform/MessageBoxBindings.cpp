@@ -4,9 +4,9 @@
 
 namespace platform {
 
-void messageBox(SDL_Window* owner, const std::string& text, const std::string& title)
+bool messageBox(SDL_Window* owner, const std::string& text, const std::string& title)
 {
-    sdl::messageBox(owner, text, title);
+    return sdl::messageBox(owner, text, title);
 }
 
 } // namespace platform

@@ -8,12 +8,14 @@ packages=(
   build-essential cmake ninja-build pkg-config python3
   # libraries the program links
   libsdl2-dev libepoxy-dev libcairo2-dev librapidxml-dev libturbojpeg0-dev libjpeg62-turbo-dev
-  libpng-dev libsndfile1-dev libmpg123-dev libxrandr-dev libx11-dev libgl-dev
+  libpng-dev libsndfile1-dev libmpg123-dev libx11-dev libx11-xcb-dev libxcb-randr0-dev libgl-dev
   # content generators
   lame
   # test displays, Mesa and the tools the end-to-end tests drive
   xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils x11-utils xdotool imagemagick
   libgl1-mesa-dri mesa-utils
+  # a Wayland desktop (weston's headless backend with Xwayland) and a window manager with docks
+  weston xwayland openbox
   # test and benchmark libraries, independent checkers
   libgtest-dev libgmock-dev libbenchmark-dev glslang-tools librsvg2-bin
 )

@@ -65,6 +65,7 @@ void AppBasic::executeLaunch(AppBasic* app, const RendererRef& renderer, const c
 {
     platform::x11::initThreads();
     installQuitSignals();
+    ignoreClosedPipes();
     // The loop owns the window and context; the application object is deleted inside run(),
     // before they go.
     RunLoop loop(*app, renderer, title);

@@ -1,5 +1,6 @@
 #include "framework/app/Console.h"
 
+#include <cerrno>
 #include <mutex>
 #include <sstream>
 #include <streambuf>
@@ -30,8 +31,10 @@ protected:
         std::size_t written = 0;
         while (written < text.size()) {
             const ssize_t n = ::write(STDERR_FILENO, text.data() + written, text.size() - written);
+            if (n < 0 && errno == EINTR)
+                continue;
             if (n <= 0)
-                break;  // standard error is gone; the text has nowhere to go
+                break;  // standard error is closed or gone: the text has nowhere to go and is dropped
             written += static_cast<std::size_t>(n);
         }
         str(std::string());

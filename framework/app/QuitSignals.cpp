@@ -31,4 +31,9 @@ bool quitSignalled()
     return gSignalled.load();
 }
 
+void ignoreClosedPipes()
+{
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
 } // namespace fw::app

@@ -6,4 +6,9 @@ namespace fw::app {
 void installQuitSignals();
 bool quitSignalled();
 
+// A console whose reader has gone (`program 2>&1 | head -1`) must not end the program, least of
+// all with the display still changed: SIGPIPE is ignored, and the write that meets the closed
+// pipe fails and is dropped instead.
+void ignoreClosedPipes();
+
 } // namespace fw::app

@@ -1,10 +1,13 @@
 #include "framework/app/RunLoop.h"
 
 #include "framework/app/QuitSignals.h"
+#include "framework/app/WindowPlacement.h"
 #include "framework/core/Exception.h"
 #include "framework/gl/ContextAttributes.h"
 #include "framework/gl/Draw.h"
 #include "framework/gl/WindowTarget.h"
+#include "platform/x11/FullscreenState.h"
+#include "platform/x11/XrandrDisplay.h"
 
 #include <epoxy/gl.h>
 #include <thread>
@@ -31,10 +34,11 @@ int keyCode(SDL_Keycode sym)
 
 RunLoop::RunLoop(AppBasic& app, const RendererRef& renderer, const char* title) : mApp(app)
 {
-    mApp.prepareSettings(&mSettings);
-
+    // Set before the settings hook: the display-mode layer starts SDL's video there.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // our own handlers ask for a quit
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    mApp.prepareSettings(&mSettings);
+
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw Exception(std::string("Cannot start the video system: ") + SDL_GetError());
     createWindow(mSettings, renderer, title);
@@ -58,13 +62,15 @@ void RunLoop::createWindow(const Settings& settings, const RendererRef& renderer
         flags |= SDL_WINDOW_BORDERLESS;
     if (settings.isResizable())
         flags |= SDL_WINDOW_RESIZABLE;
-    const Vec2i pos = settings.getWindowPos();
-    const int x = settings.isWindowPosSpecified() ? pos.x : int(SDL_WINDOWPOS_CENTERED);
-    const int y = settings.isWindowPosSpecified() ? pos.y : int(SDL_WINDOWPOS_CENTERED);
+    const WindowPlacement placement = placeWindow(settings, platform::x11::primaryOutputArea());
+    const int x = placement.position ? placement.position->x : int(SDL_WINDOWPOS_CENTERED);
+    const int y = placement.position ? placement.position->y : int(SDL_WINDOWPOS_CENTERED);
     const Vec2i size = settings.getWindowSize();
     mWindow = SDL_CreateWindow(title, x, y, size.x, size.y, flags);
     if (!mWindow)
         throw Exception(std::string("Cannot create the window: ") + SDL_GetError());
+    if (placement.fullscreen)
+        platform::x11::requestFullscreenState(mWindow);  // before the window is shown
     mContext = SDL_GL_CreateContext(mWindow);
     if (!mContext)
         throw Exception(std::string("Cannot create the OpenGL context: ") + SDL_GetError());
@@ -73,14 +79,16 @@ void RunLoop::createWindow(const Settings& settings, const RendererRef& renderer
     SDL_EventState(SDL_DROPBEGIN, SDL_ENABLE);
     SDL_EventState(SDL_DROPCOMPLETE, SDL_ENABLE);
 
-    // Black until the first picture.
+    SDL_ShowWindow(mWindow);
+    SDL_RaiseWindow(mWindow);
+
+    // Black until the first picture. Only a mapped window keeps what is swapped into it: before
+    // the map the swap is lost, and the window would show what lay under it (a dock, the desktop)
+    // until the first picture.
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     SDL_GL_SwapWindow(mWindow);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-
-    SDL_ShowWindow(mWindow);
-    SDL_RaiseWindow(mWindow);
     if (mApp.mCursorHidden)
         SDL_ShowCursor(SDL_DISABLE);
     mApp.attachWindow(std::make_shared<Window>(mWindow));

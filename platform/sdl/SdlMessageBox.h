@@ -3,6 +3,6 @@
 
 namespace platform::sdl {
 
-void messageBox(SDL_Window* owner, const std::string& utf8Text, const std::string& utf8Title);
+bool messageBox(SDL_Window* owner, const std::string& utf8Text, const std::string& utf8Title);
 
 } // namespace platform::sdl

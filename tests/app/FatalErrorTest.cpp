@@ -2,6 +2,7 @@
 #include "app/FatalError.h"
 #include "app/ZuzudiZezOri.h"
 #include "tests/support/RecordedMessageBox.h"
+#include "tests/support/StderrCapture.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -69,6 +70,30 @@ TEST(FatalError, IsNotReenteredWhileABoxIsOpen)
     EXPECT_EQ(recordedMessageBoxes().size(), 2u);
     delete gReentryApp;
     gReentryApp = nullptr;
+}
+
+TEST(FatalError, WhenNoBoxCanBeShownTheTitleAndTextGoToTheConsoleAndItStillQuits)
+{
+    struct Case {
+        bool boxShown;
+        const char* console;
+    };
+    for (const Case c : {Case{true, ""}, Case{false, "Fatal Error: Failed to load common textures and shaders:\nbad image\n"}}) {
+        SCOPED_TRACE(c.boxShown);
+        recordedMessageBoxes().clear();
+        tarnvale::test::setMessageBoxAvailable(c.boxShown);
+        auto* app = new ZuzudiZezOri;
+        tarnvale::test::StderrCapture capture;
+        fatalError(app, "Failed to load common textures and shaders:\n%s", "bad image");
+        // Written at once, not left for the next flush of the console.
+        EXPECT_EQ(capture.peek(), c.console);
+        capture.finish();
+        EXPECT_EQ(recordedMessageBoxes().size(), 1u);
+        EXPECT_TRUE(app->isQuitRequested());
+        EXPECT_FALSE(gInFatalError);
+        delete app;
+    }
+    tarnvale::test::setMessageBoxAvailable(true);
 }
 
 } // namespace

@@ -3,61 +3,22 @@
 #   shell_test.sh <case> <build dir> <close-window tool>
 set -uo pipefail
 case_name=$1 build=$2 close_tool=$3
-here=$(cd "$(dirname "$0")/../.." && pwd)
-display_script="$here/scripts/test-display.sh"
 work=$(mktemp -d /tmp/tarnvale-e2e.XXXXXX)
-fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/e2e_lib.sh"
+display_script="$here/scripts/test-display.sh"
 
 start_display() {
   eval "$("$display_script" start "$1")"
   export DISPLAY
   trap '"$display_script" stop "$PID"; rm -rf "$work"' EXIT
-  # No window manager runs here, so nothing has made the atom of the decoration hints; a
-  # program only sets hints whose atom exists, as on any desktop.
-  xprop -root -f _MOTIF_WM_HINTS 32c -set _MOTIF_WM_HINTS 0 && xprop -root -remove _MOTIF_WM_HINTS
+  make_motif_atom
 }
 
-current_mode() { xrandr | sed -n 's/.*current \([0-9]*\) x \([0-9]*\).*/\1x\2/p'; }
-
-# Starts a program in the work dir; sets APP (pid).
-launch() {
-  "$here/scripts/prepare-workdir.sh" "$build" "$work"
-  (cd "$work" && exec "$build/bin/$1" >"$work/console.txt" 2>&1) &
-  APP=$!
-}
-
-# Waits for the program's window; prints its id.
-wait_window() {
-  local id=""
-  for _ in $(seq 1 600); do
-    id=$(xdotool search --onlyvisible --name 'ZuzudiZezOri|Time = ' 2>/dev/null | head -n 1)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    kill -0 "$APP" 2>/dev/null || return 1
-    sleep 0.2
-  done
-  return 1
-}
-
-wait_exit() {  # sets CODE to the exit code, or "timeout"
-  for _ in $(seq 1 300); do
-    if ! kill -0 "$APP" 2>/dev/null; then
-      wait "$APP"; CODE=$?
-      return 0
-    fi
-    sleep 0.1
-  done
-  kill -9 "$APP"; CODE=timeout
-}
-
-check_window() {  # <id> <width> <height>
-  local info; info=$(xwininfo -id "$1")
-  local x y w h
-  x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
-  y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
-  w=$(sed -n 's/.*Width: *//p' <<<"$info")
-  h=$(sed -n 's/.*Height: *//p' <<<"$info")
-  [ "$x $y $w $h" = "0 0 $2 $3" ] || fail "window at $x,$y size ${w}x$h, expected 0,0 ${2}x$3"
-  local count; count=$(xdotool search --onlyvisible --name 'ZuzudiZezOri|Time = ' 2>/dev/null | wc -l)
+check_window() {  # <id> <width> <height> [<x> <y>]
+  local geometry; geometry=$(window_geometry "$1")
+  local expected="${2}x$3+${4:-0}+${5:-0}"
+  [ "$geometry" = "$expected" ] || fail "window at $geometry, expected $expected"
+  local count; count=$(visible_windows)
   [ "$count" -eq 1 ] || fail "$count visible windows, expected one"
   # Borderless: the Motif hints ask for no decorations (flags 2, decorations 0).
   xprop -id "$1" _MOTIF_WM_HINTS | grep -q '0x2, 0x0, 0x0' || fail "window is not borderless: $(xprop -id "$1" _MOTIF_WM_HINTS)"
@@ -66,13 +27,13 @@ check_window() {  # <id> <width> <height>
 # Runs a program on the current display until its window shows, ends it with Escape.
 escape_run() {  # <program> <width> <height> <expected console> <mode after exit>
   launch "$1"
-  local id; id=$(wait_window) || fail "$1 opened no window: $(cat "$work/console.txt")"
+  local id; id=$(wait_window) || fail "$1 opened no window: $(console)"
   check_window "$id" "$2" "$3"
   [ "$(current_mode)" = "${2}x$3" ] || fail "display is $(current_mode) while $1 runs"
   xdotool key --window "$id" Escape
   wait_exit
   [ "$CODE" = 0 ] || fail "$1 ended with $CODE"
-  [ "$(cat "$work/console.txt")" = "$4" ] || fail "console: '$(cat "$work/console.txt")', expected '$4'"
+  [ "$(console)" = "$4" ] || fail "console: '$(console)', expected '$4'"
   [ "$(current_mode)" = "$5" ] || fail "display left at $(current_mode), expected $5"
 }
 
@@ -114,6 +75,39 @@ case "$case_name" in
     wait_exit
     [ "$CODE" = 0 ] || fail "ended with $CODE after SIGTERM"
     [ "$(current_mode)" = 1920x1080 ] || fail "display left at $(current_mode)"
+    ;;
+  off-origin)
+    # A second output left of the primary: the window goes onto the primary where it lies, the
+    # other output stays as it is, and the layout is put back on the way out.
+    start_display full
+    { xrandr --addmode DUMMY1 1920x1080 && xrandr --addmode DUMMY1 1280x768 &&
+      xrandr --output DUMMY1 --mode 1920x1080 --right-of DUMMY0 --primary; } || fail "cannot light a second output"
+    layout() { xrandr | sed -n 's/^\(DUMMY[01]\) connected \(primary \)\{0,1\}\([0-9x+]*\).*/\1 \3/p' | tr '\n' ' '; }
+    before=$(layout)
+    [ "$before" = "DUMMY0 1920x1080+0+0 DUMMY1 1920x1080+1920+0 " ] || fail "layout before: $before"
+    launch Tarnvale768
+    id=$(wait_window) || fail "no window: $(console)"
+    check_window "$id" 1280 768 1920 0
+    [ "$(layout)" = "DUMMY0 1920x1080+0+0 DUMMY1 1280x768+1920+0 " ] || fail "layout while running: $(layout)"
+    [ "$(current_mode)" = 3200x1080 ] || fail "screen is $(current_mode) while running"
+    xdotool key --window "$id" Escape
+    wait_exit
+    [ "$CODE" = 0 ] || fail "ended with $CODE"
+    [ -z "$(console)" ] || fail "console: '$(console)'"
+    [ "$(layout)" = "$before" ] || fail "layout left as $(layout)"
+    [ "$(current_mode)" = 3840x1080 ] || fail "screen left at $(current_mode)"
+    ;;
+  closed-console)
+    # The console's reader is gone before the program writes its refusals: it still ends with 0.
+    start_display none
+    "$here/scripts/prepare-workdir.sh" "$build" "$work"
+    code=$(cd "$work" && python3 -c '
+import os, subprocess, sys
+reader, writer = os.pipe()
+os.close(reader)
+print(subprocess.run([sys.argv[1]], stdout=writer, stderr=writer).returncode)' "$build/bin/Tarnvale1080")
+    [ "$code" = 0 ] || fail "ended with $code on a closed console"
+    [ "$(current_mode)" = 800x600 ] || fail "display changed to $(current_mode)"
     ;;
   *) fail "unknown case $case_name" ;;
 esac

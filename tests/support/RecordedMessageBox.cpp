@@ -5,6 +5,7 @@
 namespace tarnvale::test {
 namespace {
 void (*gHook)() = nullptr;
+bool gAvailable = true;
 }
 
 std::vector<RecordedBox>& recordedMessageBoxes()
@@ -18,15 +19,23 @@ void setMessageBoxHook(void (*hook)())
     gHook = hook;
 }
 
+void setMessageBoxAvailable(bool available)
+{
+    gAvailable = available;
+}
+
 } // namespace tarnvale::test
 
 namespace platform {
 
-void messageBox(SDL_Window* owner, const std::string& text, const std::string& title)
+bool messageBox(SDL_Window* owner, const std::string& text, const std::string& title)
 {
     tarnvale::test::recordedMessageBoxes().push_back({text, title, owner != nullptr});
+    if (!tarnvale::test::gAvailable)
+        return false;
     if (tarnvale::test::gHook)
         tarnvale::test::gHook();
+    return true;
 }
 
 } // namespace platform

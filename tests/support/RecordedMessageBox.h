@@ -17,4 +17,8 @@ std::vector<RecordedBox>& recordedMessageBoxes();
 // Called while the box would be open, to test re-entry; empty by default.
 void setMessageBoxHook(void (*hook)());
 
+// Whether a box can be shown (true by default); when not, each report is still recorded and the
+// box answers that it could not show it.
+void setMessageBoxAvailable(bool available);
+
 } // namespace tarnvale::test
