@@ -121,17 +121,30 @@ TEST(BoundedQueue, WaitersBlockUntilReleased)
     }
 }
 
+// After a cancel, push and pop are refused whatever the queue holds, and the readiness tests
+// still answer from what it held before: a refused push must not have stored its item.
+struct CancelledCase {
+    int prefill;
+    bool hasUnread;
+    bool hasRoom;
+};
+
 TEST(BoundedQueue, ACancelledQueueRefusesLaterCallsButKeepsItsCounts)
 {
-    BoundedQueue queue;
-    queue.push(job(1));
-    queue.cancel();
-    EXPECT_FALSE(queue.push(job(2)));
-    ShaderJob out(-5);
-    EXPECT_FALSE(queue.pop(out));
-    EXPECT_EQ(out.fragId, -5);
-    EXPECT_TRUE(queue.hasUnread());  // job 1 is still counted
-    EXPECT_TRUE(queue.hasRoom());
+    const CancelledCase cases[] = {{0, false, true}, {1, true, true}, {199, true, true}, {200, true, false}};
+    for (const CancelledCase& c : cases) {
+        SCOPED_TRACE(c.prefill);
+        BoundedQueue queue;
+        for (int id = 0; id < c.prefill; ++id)
+            queue.push(job(id));
+        queue.cancel();
+        EXPECT_FALSE(queue.push(job(1000)));
+        ShaderJob out(-5);
+        EXPECT_FALSE(queue.pop(out));
+        EXPECT_EQ(out.fragId, -5);
+        EXPECT_EQ(queue.hasUnread(), c.hasUnread);
+        EXPECT_EQ(queue.hasRoom(), c.hasRoom);
+    }
 }
 
 TEST(BoundedQueue, PoppedElementsKeepTheirProgramUntilOverwritten)
