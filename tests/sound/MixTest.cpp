@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 #include <span>
+#include <string>
 
 namespace snd::testing {
 namespace {
@@ -104,6 +105,31 @@ TEST_F(Mix, AStoppedChannelFallsSilentAtOnce)
     ASSERT_EQ(channel.stop(), OK);
     advance(10);
     EXPECT_TRUE(everyFrameIs(0.0f, 0.0f));
+}
+
+// A ramp that rises by one 16-bit step per source frame is linear between its frames, so each
+// output frame must carry the ramp's value at its exact source position: output frame k of a
+// source at rate r lies at k * r / 48000 source frames.
+TEST_F(Mix, ResamplingFollowsARampBetweenItsSourceFrames)
+{
+    constexpr double kPcmStep = 1.0 / 32768.0;  // one step of 16-bit PCM as decoded
+    const SampleFn ramp = [](long frame, int) { return static_cast<float>(frame) / 32767.0f; };
+    for (int rate : {44100, 32000, 22050, 11025}) {
+        SCOPED_TRACE(rate);
+        const std::string name = "ramp" + std::to_string(rate) + ".wav";
+        ASSERT_TRUE(writeWav(name, Tone{0.25, rate, 1, ramp}));
+        Channel channel = play(stream(name.c_str()));
+        advance(200);
+        const std::span<const float> samples = output->lastMixed();
+        ASSERT_EQ(samples.size(), 2u * 9600u);
+        const double sourceFramesPerFrame = static_cast<double>(rate) / DrivenOutput::kSampleRate;
+        for (std::size_t frame = 0; frame < samples.size() / 2; ++frame) {
+            const double expected = static_cast<double>(frame) * sourceFramesPerFrame * kPcmStep;
+            ASSERT_NEAR(samples[2 * frame], expected, 1e-6) << "frame " << frame;
+            ASSERT_EQ(samples[2 * frame + 1], samples[2 * frame]) << "frame " << frame;
+        }
+        channel.stop();
+    }
 }
 
 TEST_F(Mix, ResamplingKeepsAConstantLevel)
