@@ -11,6 +11,7 @@
 #include <chrono>
 #include <exception>
 #include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -50,8 +51,15 @@ bool ZuzudiZezOri::createLoaderThreadAndContext()
         platform::deleteContext(context);  // the program quits after this; leave nothing behind
         return false;
     }
-    mLoaderStop = false;
-    mLoaderThread = std::make_shared<std::thread>(&ZuzudiZezOri::loaderThreadMain, this, dc, context);
+    const bool stopBefore = mLoaderStop.exchange(false);
+    try {
+        mLoaderThread = std::make_shared<std::thread>(&ZuzudiZezOri::loaderThreadMain, this, dc, context);
+    } catch (const std::system_error&) {
+        // The system could not start another thread: fail as the context steps do.
+        mLoaderStop = stopBefore;
+        platform::deleteContext(context);
+        return false;
+    }
     return true;
 }
 

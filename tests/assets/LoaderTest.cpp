@@ -6,6 +6,7 @@
 #include "tests/support/FaultyGlContext.h"
 #include "tests/support/GlTestContext.h"
 #include "tests/support/StderrCapture.h"
+#include "tests/support/ThreadsCannotStart.h"
 
 #include <gtest/gtest.h>
 
@@ -142,7 +143,25 @@ TEST_F(LoaderTest, EachFailurePointOfTheContextCreationStartsNoThread)
         EXPECT_FALSE(mApp->createLoaderThreadAndContext());
         EXPECT_FALSE(mApp->mLoaderThread);
         EXPECT_TRUE(mApp->mLoaderStop) << "the stop flag is left as it was";
+        EXPECT_EQ(tarnvale::test::contextsNotDeleted(), 0) << "no context is left behind";
     }
+}
+
+TEST_F(LoaderTest, ALoaderThreadThatCannotStartFailsLikeTheContextSteps)
+{
+    mApp->mLoaderStop = true;
+    bool created = true;
+    {
+        const tarnvale::test::ThreadsCannotStart noThreads;
+        created = mApp->createLoaderThreadAndContext();
+    }
+    EXPECT_FALSE(created);
+    EXPECT_FALSE(mApp->mLoaderThread);
+    EXPECT_TRUE(mApp->mLoaderStop) << "the stop flag is left as it was";
+    EXPECT_EQ(tarnvale::test::contextsNotDeleted(), 0) << "the new context is deleted";
+    // Threads start again afterwards: the failure was the thread's alone.
+    ASSERT_TRUE(mApp->createLoaderThreadAndContext());
+    EXPECT_EQ(tarnvale::test::contextsNotDeleted(), 1);
 }
 
 TEST_F(LoaderTest, AFailedMakeCurrentEndsTheLoaderWithoutTakingARequest)
