@@ -62,6 +62,22 @@ TEST_F(Mix, VolumeAppliesFromTheNextFrameMixed)
     EXPECT_TRUE(playing(channel));
 }
 
+// The program starts a playback and sets its volume in two calls; the output may mix a block
+// between them, and that block must not sound the new playback at full volume.
+TEST_F(Mix, ANewPlaybackIsFirstHeardAtTheVolumeSetAfterItsStart)
+{
+    Channel channel;
+    ASSERT_EQ(system.playSound(CHANNEL_FREE, stream("half.wav"), false, &channel), OK);
+    advance(10);
+    EXPECT_TRUE(everyFrameIs(0.0f, 0.0f)) << "mixed before its volume was set";
+    EXPECT_EQ(positionOf(channel), 0u);
+    EXPECT_TRUE(playing(channel));
+    ASSERT_EQ(channel.setVolume(0.25f), OK);
+    advance(10);
+    EXPECT_TRUE(everyFrameIs(0.125f, 0.125f));
+    EXPECT_EQ(positionOf(channel), 10u) << "from its first frame";
+}
+
 TEST_F(Mix, VolumeIsClampedToSilentAndFull)
 {
     const std::vector<std::pair<float, float>> cases{{-1.0f, 0.0f}, {2.0f, 1.0f}, {0.3f, 0.3f}};
