@@ -1,21 +1,16 @@
 // The bounded queue with real threads: order, waiting when full or empty, cancel, and how long
 // popped elements keep their programs.
 #include "assets/BoundedQueue.h"
+#include "tests/support/ThreadWaits.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
 #include <functional>
 #include <future>
 #include <thread>
 
 namespace {
-
-using namespace std::chrono_literals;
-
-// Long enough that a waiter that should block has surely blocked.
-constexpr auto kSettle = 50ms;
 
 ShaderJob job(int id)
 {
@@ -110,8 +105,9 @@ TEST(BoundedQueue, WaitersBlockUntilReleased)
             returned = true;
             return std::make_pair(result, out.fragId);
         });
-        std::this_thread::sleep_for(kSettle);
-        EXPECT_FALSE(returned) << "the waiter did not wait";
+        ASSERT_TRUE(tarnvale::test::pollUntil([&] { return tarnvale::test::someThreadWaitsInside(queue); }))
+            << "the waiter never waited";
+        EXPECT_FALSE(returned);
         c.release(queue);
         const auto [result, fragId] = waiter.get();
         EXPECT_EQ(result, c.expectedResult);
