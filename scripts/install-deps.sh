@@ -16,6 +16,8 @@ packages=(
   libgl1-mesa-dri mesa-utils
   # test and benchmark libraries, independent checkers
   libgtest-dev libgmock-dev libbenchmark-dev glslang-tools librsvg2-bin
+  # the input tests press and move the pointer on the test display through XTest
+  libxtst-dev
 )
 
 missing=()
