@@ -11,6 +11,7 @@
 #include <chrono>
 #include <exception>
 #include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -24,10 +25,8 @@ std::string fragText(std::int32_t id)
 // A dropped file's text; refused when unreadable, too large, or not text.
 std::string droppedShaderText(const std::filesystem::path& file)
 {
-    // Asked first: opening a named pipe or a device would block the loader.
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error))
-        throw fw::Exception("Not a regular file: " + file.string());
+    // loadFile opens without waiting and reads only a regular file, so a pipe or a device never
+    // blocks the loader, whenever it takes the path's place.
     const auto source = fw::loadFile(file, kDroppedFileMaxBytes);
     const auto bytes = source->bytes();
     if (std::find(bytes.begin(), bytes.end(), std::uint8_t{0}) != bytes.end())
@@ -50,8 +49,15 @@ bool ZuzudiZezOri::createLoaderThreadAndContext()
         platform::deleteContext(context);  // the program quits after this; leave nothing behind
         return false;
     }
-    mLoaderStop = false;
-    mLoaderThread = std::make_shared<std::thread>(&ZuzudiZezOri::loaderThreadMain, this, dc, context);
+    const bool stopBefore = mLoaderStop.exchange(false);
+    try {
+        mLoaderThread = std::make_shared<std::thread>(&ZuzudiZezOri::loaderThreadMain, this, dc, context);
+    } catch (const std::system_error&) {
+        // The system could not start another thread: fail as the context steps do.
+        mLoaderStop = stopBefore;
+        platform::deleteContext(context);
+        return false;
+    }
     return true;
 }
 

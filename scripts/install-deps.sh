@@ -18,6 +18,8 @@ packages=(
   weston xwayland openbox
   # test and benchmark libraries, independent checkers
   libgtest-dev libgmock-dev libbenchmark-dev glslang-tools librsvg2-bin
+  # the input tests press and move the pointer on the test display through XTest
+  libxtst-dev
 )
 
 missing=()

@@ -23,7 +23,7 @@ void Mixer::render(std::span<float> frames, std::int64_t stampNs)
     }
     const std::lock_guard lock(mLock);
     for (auto& slot : mChannels) {
-        if (!slot.active) {
+        if (!slot.active || slot.held) {
             continue;
         }
         const double start = slot.reader.position();
@@ -43,6 +43,7 @@ void Mixer::render(std::span<float> frames, std::int64_t stampNs)
 SlotRef Mixer::addSound(std::string name, std::unique_ptr<Decoder> decoder)
 {
     const std::lock_guard lock(mLock);
+    releaseHeldLocked();
     auto free = std::find_if(mSounds.begin(), mSounds.end(),
                              [](const SoundSlot& slot) { return !slot.live; });
     if (free == mSounds.end()) {
@@ -62,6 +63,7 @@ Result Mixer::releaseSound(SlotRef sound, std::int64_t nowNs)
     std::unique_ptr<Decoder> closing;
     {
         const std::lock_guard lock(mLock);
+        releaseHeldLocked();
         SoundSlot* slot = findSound(sound);
         if (slot == nullptr) {
             return ERR_INVALID_HANDLE;
@@ -94,6 +96,7 @@ Result Mixer::play(int channelIndex, SlotRef sound, bool paused, SlotRef reuse,
                    std::int64_t nowNs, SlotRef* played)
 {
     const std::lock_guard lock(mLock);
+    releaseHeldLocked();
     SoundSlot* stream = findSound(sound);
     if (stream == nullptr) {
         return ERR_INVALID_HANDLE;
@@ -125,6 +128,7 @@ Result Mixer::play(int channelIndex, SlotRef sound, bool paused, SlotRef reuse,
     }
     slot.generation += 1;
     slot.active = true;
+    slot.held = true;
     slot.paused = paused;
     slot.volume = 1.0f;
     slot.sound = sound;
@@ -149,7 +153,7 @@ Result Mixer::position(SlotRef channel, std::int64_t nowNs, unsigned* ms)
 
 Result Mixer::setVolume(SlotRef channel, float volume)
 {
-    return withChannel(channel, [&](ChannelSlot& slot) {
+    return changeChannel(channel, [&](ChannelSlot& slot) {
         slot.volume = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
     });
 }
@@ -168,7 +172,7 @@ Result Mixer::isPlaying(SlotRef channel, std::int64_t nowNs, bool* playing) cons
 
 Result Mixer::setPaused(SlotRef channel, bool paused)
 {
-    return withChannel(channel, [&](ChannelSlot& slot) { slot.paused = paused; });
+    return changeChannel(channel, [&](ChannelSlot& slot) { slot.paused = paused; });
 }
 
 Result Mixer::paused(SlotRef channel, bool* paused) const
@@ -178,7 +182,7 @@ Result Mixer::paused(SlotRef channel, bool* paused) const
 
 Result Mixer::stop(SlotRef channel, std::int64_t nowNs)
 {
-    return withChannel(channel, [&](ChannelSlot& slot) {
+    return changeChannel(channel, [&](ChannelSlot& slot) {
         if (slot.active) {
             endPlayback(slot, nowNs);
         }
@@ -201,6 +205,19 @@ int Mixer::channelsPlaying() const
     const std::lock_guard lock(mLock);
     return static_cast<int>(std::count_if(mChannels.begin(), mChannels.end(),
                                           [](const ChannelSlot& slot) { return slot.active; }));
+}
+
+void Mixer::releaseHeld()
+{
+    const std::lock_guard lock(mLock);
+    releaseHeldLocked();
+}
+
+void Mixer::releaseHeldLocked()
+{
+    for (auto& slot : mChannels) {
+        slot.held = false;
+    }
 }
 
 void Mixer::clear()

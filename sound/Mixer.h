@@ -6,6 +6,12 @@
 // ERR_INVALID_HANDLE. Decoding happens in render, bounded to what the block needs; control
 // calls never decode, and files are closed outside the lock.
 //
+// A playback that play starts is held out of the mix until the control thread's next call that
+// changes something (a volume, a pause, a stop, a play, a stream made or released) or
+// releaseHeld, which the system's per-frame update makes. So what the program sets on a new
+// playback right after starting it applies from its first frame, even when a block is mixed in
+// between; until then it plays, at position 0.
+//
 // Threading: render runs on the output's thread, everything else on the control thread; all of
 // it serialises on one mutex, which render holds while it mixes one block.
 
@@ -52,6 +58,8 @@ public:
     Result soundOf(SlotRef channel, SlotRef* sound) const;
     bool hasChannel(SlotRef channel) const;
     int channelsPlaying() const;
+    // Lets the held playbacks into the mix.
+    void releaseHeld();
 
     // Ends every channel and frees every stream; all references become stale.
     void clear();
@@ -68,6 +76,7 @@ private:
     struct ChannelSlot {
         std::uint32_t generation = 0;  // 0: never played
         bool active = false;           // the mix still feeds it
+        bool held = false;             // started, not yet let into the mix
         bool paused = false;
         float volume = 1.0f;
         SlotRef sound;
@@ -85,7 +94,19 @@ private:
     Result withChannel(SlotRef channel, Act&& act)
     {
         const std::lock_guard lock(mLock);
-        ChannelSlot* slot = findChannel(channel);
+        return actOn(findChannel(channel), act);
+    }
+    // The same for a change: the held playbacks go into the mix with it, good handle or not.
+    template <class Act>
+    Result changeChannel(SlotRef channel, Act&& act)
+    {
+        const std::lock_guard lock(mLock);
+        releaseHeldLocked();
+        return actOn(findChannel(channel), act);
+    }
+    template <class Act>
+    static Result actOn(ChannelSlot* slot, Act& act)
+    {
         if (slot == nullptr)
             return ERR_INVALID_HANDLE;
         act(*slot);
@@ -105,6 +126,7 @@ private:
         *out = read(*slot);
         return OK;
     }
+    void releaseHeldLocked();
     int allocateChannel();
     // Ends the playback on `slot`, which is heard up to `nowNs`.
     void endPlayback(ChannelSlot& slot, std::int64_t nowNs);

@@ -28,17 +28,21 @@ public:
     // extraDriverData are accepted as given (INIT_NORMAL, null).
     Result init(int maxChannels, unsigned flags, void* extraDriverData);
     // The per-frame service call. The mixer runs on the output's thread, so nothing waits for
-    // the frame; it only reports whether the system runs.
+    // the frame; it lets playbacks started since the last change into the mix (see playSound).
     Result update();
     // Opens the file `name` (relative to the working directory) and reads its header; WAV and
     // the other formats of libsndfile, and MP3, told by content or else by extension. Decoding
     // happens while the stream plays. On failure *sound becomes null.
     Result createStream(const char* name, unsigned mode, void* exinfo, Sound* sound);
-    // Plays the stream from its start at once. channelIndex is CHANNEL_FREE (a free channel),
+    // Plays the stream from its start. channelIndex is CHANNEL_FREE (a free channel),
     // CHANNEL_REUSE (the channel *channel names, whose playback ends; a free one when *channel
     // is null or stale) or an index (that channel, whose playback ends). A stream plays on one
     // channel at a time: playing it again moves it. The new playback starts at volume 1 and is
     // written to *channel when channel is not null.
+    // It is first mixed after this thread's next call that changes something (a volume, a
+    // pause, a stop, another play, a stream made or released) or the next update: what is set
+    // on it right after this call is heard from its first frame, even if the output mixes a
+    // block in between. Until then it plays at position 0.
     Result playSound(int channelIndex, Sound sound, bool paused, Channel* channel);
     // Counts the channels that play now.
     Result getChannelsPlaying(int* channels) const;

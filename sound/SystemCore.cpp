@@ -53,10 +53,15 @@ Result SystemCore::init(int maxChannels)
     return OK;
 }
 
-Result SystemCore::update() const
+Result SystemCore::update()
 {
     Result error = OK;
-    return running(&error) != nullptr ? OK : error;
+    Mixer* mixer = running(&error);
+    if (mixer == nullptr) {
+        return error;
+    }
+    mixer->releaseHeld();
+    return OK;
 }
 
 Result SystemCore::createStream(const char* name, Sound* sound)

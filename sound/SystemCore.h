@@ -22,7 +22,7 @@ public:
     SystemCore& operator=(const SystemCore&) = delete;
 
     Result init(int maxChannels);
-    Result update() const;
+    Result update();
     Result createStream(const char* name, Sound* sound);
     Result playSound(int channelIndex, const Sound& sound, bool paused, Channel* channel);
     Result channelsPlaying(int* channels) const;

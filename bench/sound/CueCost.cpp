@@ -34,6 +34,7 @@ std::vector<double> timePerFrame(int count, const std::function<void(int)>& call
         const Clock::time_point before = Clock::now();
         call(i);
         micros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - before).count());
+        gSystem.update();  // as the next frame does: what the call started goes into the mix
         std::this_thread::sleep_for(std::chrono::milliseconds(16));
     }
     return micros;

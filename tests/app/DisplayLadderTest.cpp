@@ -83,6 +83,9 @@ TEST(PrepareSettings, TakesTheFirstAcceptedRungAndSetsTheWindowForIt)
         scriptedDisplay().results.assign(c.answers.begin(), c.answers.end());
         auto* app = new ZuzudiZezOri;
         fw::app::Settings settings;
+        // Away from the defaults, so that the checks below see what prepareSettings set.
+        settings.setFrameRate(30.0f);
+        settings.setWindowSize(1, 1);
         StderrCapture capture;
         app->prepareSettings(&settings);
         capture.finish();

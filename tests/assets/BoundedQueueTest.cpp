@@ -1,21 +1,16 @@
 // The bounded queue with real threads: order, waiting when full or empty, cancel, and how long
 // popped elements keep their programs.
 #include "assets/BoundedQueue.h"
+#include "tests/support/ThreadWaits.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
 #include <functional>
 #include <future>
 #include <thread>
 
 namespace {
-
-using namespace std::chrono_literals;
-
-// Long enough that a waiter that should block has surely blocked.
-constexpr auto kSettle = 50ms;
 
 ShaderJob job(int id)
 {
@@ -110,8 +105,9 @@ TEST(BoundedQueue, WaitersBlockUntilReleased)
             returned = true;
             return std::make_pair(result, out.fragId);
         });
-        std::this_thread::sleep_for(kSettle);
-        EXPECT_FALSE(returned) << "the waiter did not wait";
+        ASSERT_TRUE(tarnvale::test::pollUntil([&] { return tarnvale::test::someThreadWaitsInside(queue); }))
+            << "the waiter never waited";
+        EXPECT_FALSE(returned);
         c.release(queue);
         const auto [result, fragId] = waiter.get();
         EXPECT_EQ(result, c.expectedResult);
@@ -121,17 +117,30 @@ TEST(BoundedQueue, WaitersBlockUntilReleased)
     }
 }
 
+// After a cancel, push and pop are refused whatever the queue holds, and the readiness tests
+// still answer from what it held before: a refused push must not have stored its item.
+struct CancelledCase {
+    int prefill;
+    bool hasUnread;
+    bool hasRoom;
+};
+
 TEST(BoundedQueue, ACancelledQueueRefusesLaterCallsButKeepsItsCounts)
 {
-    BoundedQueue queue;
-    queue.push(job(1));
-    queue.cancel();
-    EXPECT_FALSE(queue.push(job(2)));
-    ShaderJob out(-5);
-    EXPECT_FALSE(queue.pop(out));
-    EXPECT_EQ(out.fragId, -5);
-    EXPECT_TRUE(queue.hasUnread());  // job 1 is still counted
-    EXPECT_TRUE(queue.hasRoom());
+    const CancelledCase cases[] = {{0, false, true}, {1, true, true}, {199, true, true}, {200, true, false}};
+    for (const CancelledCase& c : cases) {
+        SCOPED_TRACE(c.prefill);
+        BoundedQueue queue;
+        for (int id = 0; id < c.prefill; ++id)
+            queue.push(job(id));
+        queue.cancel();
+        EXPECT_FALSE(queue.push(job(1000)));
+        ShaderJob out(-5);
+        EXPECT_FALSE(queue.pop(out));
+        EXPECT_EQ(out.fragId, -5);
+        EXPECT_EQ(queue.hasUnread(), c.hasUnread);
+        EXPECT_EQ(queue.hasRoom(), c.hasRoom);
+    }
 }
 
 TEST(BoundedQueue, PoppedElementsKeepTheirProgramUntilOverwritten)

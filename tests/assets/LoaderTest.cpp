@@ -6,6 +6,8 @@
 #include "tests/support/FaultyGlContext.h"
 #include "tests/support/GlTestContext.h"
 #include "tests/support/StderrCapture.h"
+#include "tests/support/ThreadWaits.h"
+#include "tests/support/ThreadsCannotStart.h"
 
 #include <gtest/gtest.h>
 
@@ -142,7 +144,25 @@ TEST_F(LoaderTest, EachFailurePointOfTheContextCreationStartsNoThread)
         EXPECT_FALSE(mApp->createLoaderThreadAndContext());
         EXPECT_FALSE(mApp->mLoaderThread);
         EXPECT_TRUE(mApp->mLoaderStop) << "the stop flag is left as it was";
+        EXPECT_EQ(tarnvale::test::contextsNotDeleted(), 0) << "no context is left behind";
     }
+}
+
+TEST_F(LoaderTest, ALoaderThreadThatCannotStartFailsLikeTheContextSteps)
+{
+    mApp->mLoaderStop = true;
+    bool created = true;
+    {
+        const tarnvale::test::ThreadsCannotStart noThreads;
+        created = mApp->createLoaderThreadAndContext();
+    }
+    EXPECT_FALSE(created);
+    EXPECT_FALSE(mApp->mLoaderThread);
+    EXPECT_TRUE(mApp->mLoaderStop) << "the stop flag is left as it was";
+    EXPECT_EQ(tarnvale::test::contextsNotDeleted(), 0) << "the new context is deleted";
+    // Threads start again afterwards: the failure was the thread's alone.
+    ASSERT_TRUE(mApp->createLoaderThreadAndContext());
+    EXPECT_EQ(tarnvale::test::contextsNotDeleted(), 1);
 }
 
 TEST_F(LoaderTest, AFailedMakeCurrentEndsTheLoaderWithoutTakingARequest)
@@ -171,9 +191,11 @@ TEST_F(LoaderTest, ShutdownFreesALoaderBlockedOnAFullResultQueue)
         mApp->mResultQueue->push(ShaderJob(0));
     ASSERT_TRUE(mApp->createLoaderThreadAndContext());
     mApp->mRequestQueue->push(ShaderJob(kFirstFixtureId));
-    while (mApp->mRequestQueue->hasUnread())
-        std::this_thread::sleep_for(10ms);
-    // TearDown's shutdown sets the flag, cancels and joins: it must not hang.
+    // Seen, not assumed: the loader has built the program and waits inside the full queue.
+    ASSERT_TRUE(tarnvale::test::pollUntil([&] { return tarnvale::test::someThreadWaitsInside(*mApp->mResultQueue); }))
+        << "the loader never waited on the result queue";
+    mApp->shutdown();  // sets the flag, cancels and joins: it must not hang
+    EXPECT_FALSE(mApp->mLoaderThread->joinable());
 }
 
 TEST_F(LoaderTest, ADroppedShaderFileIsBuiltFromItsPath)

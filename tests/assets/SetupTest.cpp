@@ -9,6 +9,7 @@
 #include "framework/svg/Doc.h"
 #include "tests/assets/ExpectedProgramme.h"
 #include "tests/assets/fixture_images/FixtureImageSize.h"
+#include "tests/support/ThreadsCannotStart.h"
 #include "tests/support/sound/DrivenOutput.h"
 
 #include <cstdio>
@@ -39,6 +40,20 @@ TEST_F(SetupTest, AStartWithoutFailureQueuesOneRequestPerRowInRowOrder)
     EXPECT_FALSE(mApp->isQuitRequested());
     EXPECT_TRUE(gSystem) << "the sound system is made";
     EXPECT_NE(snd::testing::DrivenOutput::current(), nullptr) << "and initialised: its output is open";
+    expectScheduleRequestsQueued();
+}
+
+TEST_F(SetupTest, ALoaderThreadThatCannotStartIsReportedAndSetupGoesOn)
+{
+    {
+        const tarnvale::test::ThreadsCannotStart noThreads;
+        mApp->setup();
+    }
+    EXPECT_EQ(boxTexts(), std::vector<std::string>{"Failed to create the loader thread and context."});
+    EXPECT_TRUE(mApp->isQuitRequested());
+    EXPECT_FALSE(mApp->mLoaderThread);
+    EXPECT_EQ(tarnvale::test::contextsNotDeleted(), 0) << "the loader's context is deleted";
+    EXPECT_TRUE(mApp->mSvgDoc) << "the common assets load all the same";
     expectScheduleRequestsQueued();
 }
 

@@ -53,6 +53,7 @@ TEST_F(ChannelChoice, ReuseReplacesWhatTheNamedChannelPlayed)
     bool flag = true;
     EXPECT_EQ(before.isPlaying(&flag), ERR_INVALID_HANDLE);
     EXPECT_EQ(channelsPlaying(), 1);
+    ASSERT_EQ(system.update(), OK);  // the next frame lets it into the mix
     advance(10);
     EXPECT_EQ(firstMixedLeft(), 0.25f);
     EXPECT_EQ(positionOf(effect), 10u);
@@ -79,6 +80,7 @@ TEST_F(ChannelChoice, ReuseWithAStaleHandleLeavesThatChannelsNewPlaybackAlone)
     EXPECT_NE(indexOf(third), indexOf(effect));
     EXPECT_TRUE(playing(effect));
     EXPECT_EQ(channelsPlaying(), 2);
+    ASSERT_EQ(system.update(), OK);
     advance(10);
     EXPECT_EQ(firstMixedLeft(), 0.375f);
 }
@@ -99,6 +101,7 @@ TEST_F(ChannelChoice, ReplayingAStreamStartsItFromItsFirstFrame)
     ASSERT_NEAR(played[played.size() - 2], 14399.0f / 48000.0f, 1.0f / 32768.0f);
     ASSERT_EQ(system.playSound(CHANNEL_REUSE, ramp, false, &channel), OK);
     EXPECT_EQ(positionOf(channel), 0u);
+    ASSERT_EQ(system.update(), OK);
     advance(10);
     EXPECT_EQ(firstMixedLeft(), 0.0f);
     EXPECT_NEAR(output->lastMixed()[2 * 240], 240.0f / 48000.0f, 1.0f / 32768.0f);

@@ -27,10 +27,12 @@ protected:
         EXPECT_EQ(system.createStream(name, MODE_SOFTWARE, nullptr, &sound), OK) << name;
         return sound;
     }
+    // Starts the stream and lets it into the mix as the program's next frame does (update).
     Channel play(Sound sound, int index = CHANNEL_FREE)
     {
         Channel channel;
         EXPECT_EQ(system.playSound(index, sound, false, &channel), OK);
+        EXPECT_EQ(system.update(), OK);
         return channel;
     }
     static unsigned positionOf(const Channel& channel)

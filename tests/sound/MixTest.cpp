@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 #include <span>
+#include <string>
 
 namespace snd::testing {
 namespace {
@@ -61,6 +62,22 @@ TEST_F(Mix, VolumeAppliesFromTheNextFrameMixed)
     EXPECT_TRUE(playing(channel));
 }
 
+// The program starts a playback and sets its volume in two calls; the output may mix a block
+// between them, and that block must not sound the new playback at full volume.
+TEST_F(Mix, ANewPlaybackIsFirstHeardAtTheVolumeSetAfterItsStart)
+{
+    Channel channel;
+    ASSERT_EQ(system.playSound(CHANNEL_FREE, stream("half.wav"), false, &channel), OK);
+    advance(10);
+    EXPECT_TRUE(everyFrameIs(0.0f, 0.0f)) << "mixed before its volume was set";
+    EXPECT_EQ(positionOf(channel), 0u);
+    EXPECT_TRUE(playing(channel));
+    ASSERT_EQ(channel.setVolume(0.25f), OK);
+    advance(10);
+    EXPECT_TRUE(everyFrameIs(0.125f, 0.125f));
+    EXPECT_EQ(positionOf(channel), 10u) << "from its first frame";
+}
+
 TEST_F(Mix, VolumeIsClampedToSilentAndFull)
 {
     const std::vector<std::pair<float, float>> cases{{-1.0f, 0.0f}, {2.0f, 1.0f}, {0.3f, 0.3f}};
@@ -104,6 +121,31 @@ TEST_F(Mix, AStoppedChannelFallsSilentAtOnce)
     ASSERT_EQ(channel.stop(), OK);
     advance(10);
     EXPECT_TRUE(everyFrameIs(0.0f, 0.0f));
+}
+
+// A ramp that rises by one 16-bit step per source frame is linear between its frames, so each
+// output frame must carry the ramp's value at its exact source position: output frame k of a
+// source at rate r lies at k * r / 48000 source frames.
+TEST_F(Mix, ResamplingFollowsARampBetweenItsSourceFrames)
+{
+    constexpr double kPcmStep = 1.0 / 32768.0;  // one step of 16-bit PCM as decoded
+    const SampleFn ramp = [](long frame, int) { return static_cast<float>(frame) / 32767.0f; };
+    for (int rate : {44100, 32000, 22050, 11025}) {
+        SCOPED_TRACE(rate);
+        const std::string name = "ramp" + std::to_string(rate) + ".wav";
+        ASSERT_TRUE(writeWav(name, Tone{0.25, rate, 1, ramp}));
+        Channel channel = play(stream(name.c_str()));
+        advance(200);
+        const std::span<const float> samples = output->lastMixed();
+        ASSERT_EQ(samples.size(), 2u * 9600u);
+        const double sourceFramesPerFrame = static_cast<double>(rate) / DrivenOutput::kSampleRate;
+        for (std::size_t frame = 0; frame < samples.size() / 2; ++frame) {
+            const double expected = static_cast<double>(frame) * sourceFramesPerFrame * kPcmStep;
+            ASSERT_NEAR(samples[2 * frame], expected, 1e-6) << "frame " << frame;
+            ASSERT_EQ(samples[2 * frame + 1], samples[2 * frame]) << "frame " << frame;
+        }
+        channel.stop();
+    }
 }
 
 TEST_F(Mix, ResamplingKeepsAConstantLevel)

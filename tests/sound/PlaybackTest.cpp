@@ -116,6 +116,7 @@ TEST_F(Playback, MusicAfterTheLastOneEndedReleasesItAndStarts)
     app.playMusic("short.wav");
     const Channel ended = gMusicChannel;
     const Sound old = gSound;
+    gSystem.update();  // the next frame lets it into the mix
     advance(400);
     ASSERT_FALSE(isPlaying(ended));
     EXPECT_EQ(positionOf(ended), 200u);
@@ -123,6 +124,7 @@ TEST_F(Playback, MusicAfterTheLastOneEndedReleasesItAndStarts)
     EXPECT_TRUE(isReleased(old));
     EXPECT_EQ(nameOf(gSound), "vorn-tessa-secondo2.mp3");
     EXPECT_TRUE(isPlaying(gMusicChannel));
+    gSystem.update();
     advance(33);
     EXPECT_EQ(positionOf(gMusicChannel), 33u);
 }

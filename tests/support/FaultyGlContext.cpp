@@ -8,6 +8,7 @@
 namespace tarnvale::test {
 namespace {
 std::atomic<GlContextFault> gFault{GlContextFault::None};
+std::atomic<int> gContextsNotDeleted{0};
 bool failing(GlContextFault step)
 {
     return gFault.load() == step;
@@ -19,11 +20,17 @@ void setGlContextFault(GlContextFault fault)
     gFault = fault;
 }
 
+int contextsNotDeleted()
+{
+    return gContextsNotDeleted;
+}
+
 } // namespace tarnvale::test
 
 namespace platform {
 using tarnvale::test::GlContextFault;
 using tarnvale::test::failing;
+using tarnvale::test::gContextsNotDeleted;
 
 DeviceContext getDC(SDL_Window* window)
 {
@@ -31,7 +38,12 @@ DeviceContext getDC(SDL_Window* window)
 }
 RenderContext createContext(DeviceContext dc)
 {
-    return failing(GlContextFault::CreateContext) ? nullptr : sdl::createContext(dc);
+    if (failing(GlContextFault::CreateContext))
+        return nullptr;
+    const RenderContext context = sdl::createContext(dc);
+    if (context)
+        ++gContextsNotDeleted;
+    return context;
 }
 RenderContext getCurrentContext()
 {
@@ -48,6 +60,8 @@ bool makeCurrent(DeviceContext dc, RenderContext context)
 }
 bool deleteContext(RenderContext context)
 {
+    if (context)
+        --gContextsNotDeleted;
     return sdl::deleteContext(context);
 }
 

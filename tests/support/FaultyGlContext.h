@@ -7,4 +7,7 @@ enum class GlContextFault { None, GetDC, CreateContext, GetCurrentContext, Share
 
 void setGlContextFault(GlContextFault fault);
 
+// Contexts made by createContext and not deleted since.
+int contextsNotDeleted();
+
 } // namespace tarnvale::test
