@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "decoded_audio.hpp"
+#include "output/audio_reader.hpp"
 #include "output/child_process.hpp"
 #include "output/mp3_encoder.hpp"
-#include "output/mp3_peak.hpp"
 #include "output/wav_writer.hpp"
 
 namespace audiogen {
@@ -59,6 +59,9 @@ TEST_P(Container, WavKeepsChannelsLengthAndLevel) {
   EXPECT_EQ(decoded.channels, GetParam());
   EXPECT_EQ(decoded.frames(), framesFor(1.5));
   EXPECT_NEAR(decoded.peak(), 0.5f, 1e-3f);
+  const AudioBuffer readBack = readWav(path);
+  ASSERT_EQ(readBack.frames(), decoded.frames());
+  EXPECT_FLOAT_EQ(readBack.peak(), decoded.peak());
 }
 
 // Raw PCM carries no channel count: a mono buffer read as stereo would come out half as long.
@@ -70,11 +73,25 @@ TEST_P(Container, Mp3KeepsChannelsLengthAndLevel) {
   EXPECT_EQ(decoded.channels, GetParam());
   EXPECT_NEAR(decoded.seconds(), 1.5, 0.03);
   EXPECT_NEAR(decoded.peak(), 0.5f, 0.03f);
-  EXPECT_FLOAT_EQ(decodedMp3Peak(path), decoded.peak());
+  // The generator reads its own files back to check their peaks: it must see what a player decodes.
+  const AudioBuffer readBack = readMp3(path);
+  ASSERT_EQ(readBack.channels(), decoded.channels);
+  ASSERT_EQ(readBack.frames(), decoded.frames());
+  EXPECT_FLOAT_EQ(readBack.peak(), decoded.peak());
 }
 
 INSTANTIATE_TEST_SUITE_P(MonoAndStereo, Container, testing::Values(1, 2),
                          [](const auto& info) { return info.param == 1 ? std::string("mono") : std::string("stereo"); });
+
+// The generator measures its files by reading them back; a file that does not decode must say so.
+TEST(AudioReader, RefusesFilesThatDoNotDecode) {
+  ScratchDirectory scratch;
+  const auto path = scratch.path() / "text";
+  std::ofstream(path) << std::string(4096, 'x');
+  EXPECT_THROW(readMp3(path), std::runtime_error);
+  EXPECT_THROW(readWav(path), std::runtime_error);
+  EXPECT_THROW(readWav(scratch.path() / "absent.wav"), std::runtime_error);
+}
 
 TEST(Mp3Encoder, SameInputGivesTheSameBytes) {
   ScratchDirectory scratch;
