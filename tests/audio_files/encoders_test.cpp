@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "decoded_audio.hpp"
+#include "assets/asset_writer.hpp"
+#include "dsp/true_peak.hpp"
 #include "output/audio_reader.hpp"
 #include "output/child_process.hpp"
 #include "output/mp3_encoder.hpp"
@@ -92,6 +94,47 @@ TEST(AudioReader, RefusesFilesThatDoNotDecode) {
   EXPECT_THROW(readWav(path), std::runtime_error);
   EXPECT_THROW(readWav(scratch.path() / "absent.wav"), std::runtime_error);
 }
+
+struct LoudToneCase {
+  const char* name;
+  const char* fileName;
+  audiogen::Container container;
+  AudioBuffer (*render)();
+};
+
+class AssetWriter : public testing::TestWithParam<LoudToneCase> {
+protected:
+  ScratchDirectory scratch_;
+};
+
+// Pushed far past what it can reach, a tone is held at the ceiling; read back it must stay under
+// -1 dBFS between its samples as well. A quarter-rate tone sampled 45 degrees off its crests shows
+// only 71 % of its height in its samples.
+TEST_P(AssetWriter, KeepsTheReadBackTruePeakUnderMinusOneDecibel) {
+  const LoudToneCase& c = GetParam();
+  const Asset asset{c.fileName, c.container, c.render, {.targetLufs = 20.0f, .maxLimitingDb = 0.0f}};
+  const WrittenAsset written = writeAsset(asset, scratch_.path());
+  const DecodedAudio decoded = decodeAudioFile(scratch_.path() / c.fileName);
+  EXPECT_LT(truePeak(decoded.buffer()), 0.891f);
+  EXPECT_LT(written.levels.truePeakDb, -1.0f);
+  EXPECT_GT(written.levels.truePeakDb, -3.0f) << "held at the ceiling, not far under it";
+}
+
+AudioBuffer quarterRateTone() {
+  AudioBuffer out(2, framesFor(2.0));
+  for (int c = 0; c < 2; ++c)
+    for (std::size_t i = 0; i < out.frames(); ++i)
+      out.channel(c)[i] = 0.5f * static_cast<float>(std::sin(kPi / 2.0 * static_cast<double>(i) + kPi / 4.0));
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tones, AssetWriter,
+    testing::Values(LoudToneCase{"mp3", "tone.mp3", audiogen::Container::mp3, [] { return tone(2, 2.0); }},
+                    LoudToneCase{"wav", "tone.wav", audiogen::Container::wav, [] { return tone(2, 2.0); }},
+                    LoudToneCase{"mp3BetweenSamples", "tone.mp3", audiogen::Container::mp3, quarterRateTone},
+                    LoudToneCase{"wavBetweenSamples", "tone.wav", audiogen::Container::wav, quarterRateTone}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Mp3Encoder, SameInputGivesTheSameBytes) {
   ScratchDirectory scratch;

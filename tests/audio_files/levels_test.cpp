@@ -186,9 +186,9 @@ class MasteringLevels : public testing::TestWithParam<MasteringCase> {};
 TEST_P(MasteringLevels, ReachesTheTargetUnlessThatWouldSquashPeaks) {
   AudioBuffer audio = GetParam().make();
   const Mastering mastering{.targetLufs = -16.0f, .maxLimitingDb = 4.0f};
-  const Levels levels = master(audio, mastering);
-  EXPECT_LE(truePeak(audio), dbToGain(kCeilingDb) * 1.01f);
-  EXPECT_NEAR(levels.lufs, integratedLoudness(audio), 1e-6);
+  master(audio, mastering);
+  const Levels levels = measureLevels(audio);
+  EXPECT_LE(gainToDb(truePeak(audio)), kCeilingDb + 0.05f);
   if (GetParam().reachesTarget) EXPECT_NEAR(levels.lufs, -16.0, 0.3);
   else EXPECT_LT(levels.lufs, -17.0);
 }
@@ -214,7 +214,8 @@ TEST(Mastering, HighPassTakesOutOffsetAndRumbleFirst) {
   AudioBuffer audio = sine(1, 4.0, 440.0, 0.2f);
   for (std::size_t i = 0; i < audio.frames(); ++i)
     audio.channel(0)[i] += 0.1f + 0.3f * static_cast<float>(std::sin(kTwoPi * 8.0 * static_cast<double>(i) / kSampleRate));
-  const Levels levels = master(audio, {.targetLufs = -20.0f, .maxLimitingDb = 0.0f, .highPassHz = 28.0f});
+  master(audio, {.targetLufs = -20.0f, .maxLimitingDb = 0.0f, .highPassHz = 28.0f});
+  const Levels levels = measureLevels(audio);
   EXPECT_LT(std::abs(levels.dcOffset), 0.002f);
   EXPECT_NEAR(levels.lufs, -20.0, 0.3);
   // Once the filter has settled only the tone is left: a 440 Hz sine reads -20 LUFS at 0.153.

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "core/decibels.hpp"
-#include "dsp/true_peak.hpp"
 #include "output/audio_reader.hpp"
 #include "output/mp3_encoder.hpp"
 #include "output/wav_writer.hpp"
@@ -16,25 +15,30 @@ namespace {
 constexpr float kDecodedCeilingDb = -1.3f;
 constexpr int kEncodeAttempts = 3;
 
-AudioBuffer writeMp3UnderCeiling(const std::filesystem::path& path, AudioBuffer& audio) {
+struct ReadBack {
+  double seconds;
+  Levels levels;
+};
+
+ReadBack measured(const AudioBuffer& audio) { return {audio.seconds(), measureLevels(audio)}; }
+
+ReadBack writeMp3UnderCeiling(const std::filesystem::path& path, AudioBuffer& audio) {
   const Mp3Settings settings{.kilobitsPerSecond = audio.channels() == 2 ? 192 : 160};
-  const float ceiling = dbToGain(kDecodedCeilingDb);
   for (int attempt = 1;; ++attempt) {
     writeMp3(path, audio, settings);
-    AudioBuffer decoded = readMp3(path);
-    const float peak = truePeak(decoded);
-    if (peak <= ceiling) return decoded;
+    const ReadBack file = measured(readMp3(path));
+    if (file.levels.truePeakDb <= kDecodedCeilingDb) return file;
     if (attempt == kEncodeAttempts)
-      throw std::runtime_error("decoded true peak stays at " + std::to_string(gainToDb(peak)) + " dBFS");
+      throw std::runtime_error("decoded true peak stays at " + std::to_string(file.levels.truePeakDb) + " dBFS");
     // Overshoot scales with the signal, so lowering the input by the excess (and a little more) lands it.
-    audio.scale(ceiling / peak * 0.98f);
+    audio.scale(dbToGain(kDecodedCeilingDb - file.levels.truePeakDb) * 0.98f);
   }
 }
 
-AudioBuffer writeAndReadBack(const Asset& asset, const std::filesystem::path& path, AudioBuffer& audio) {
+ReadBack writeAndReadBack(const Asset& asset, const std::filesystem::path& path, AudioBuffer& audio) {
   if (asset.container == Container::mp3) return writeMp3UnderCeiling(path, audio);
   writeWav(path, audio);
-  return readWav(path);
+  return measured(readWav(path));
 }
 
 }  // namespace
@@ -46,10 +50,10 @@ WrittenAsset writeAsset(const Asset& asset, const std::filesystem::path& directo
   const std::filesystem::path target = directory / asset.fileName;
   std::filesystem::path partial = target;
   partial += ".partial";
-  const AudioBuffer written = writeAndReadBack(asset, partial, audio);
+  const ReadBack written = writeAndReadBack(asset, partial, audio);
   // A build interrupted mid-write must not leave a truncated file that looks up to date.
   std::filesystem::rename(partial, target);
-  return {written.seconds(), measureLevels(written)};
+  return {written.seconds, written.levels};
 }
 
 }  // namespace audiogen

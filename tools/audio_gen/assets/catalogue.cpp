@@ -18,6 +18,8 @@ constexpr float kEffectHighPassHz = 28.0f;
 constexpr float kEffectLimitingDb = 3.0f;
 // Gunfire is mostly peaks; it takes harder limiting to be heard.
 constexpr float kGunfireLimitingDb = 6.0f;
+// A steady drone's highest peaks are brief and random: limiting them harder goes unheard.
+constexpr float kDroneLimitingDb = 5.0f;
 
 // An effect made as loud as its cues need over the music, which is mastered to one level.
 Asset effect(std::string_view fileName, AudioBuffer (*render)(), CuePlay cues, float maxLimitingDb = kEffectLimitingDb,
@@ -36,7 +38,7 @@ const std::vector<Asset>& catalogue() {
       {kFirstTrack, Container::mp3, [] { return renderSong(firstSoundtrack()); }, kMusic},
       {"intro.wav", Container::wav, introDrone, kIntro},
       effect("SFX-CommandCenter.mp3", commandCenter, {{0.5f}, kSecondTrack}),
-      effect("SFX-SPACESHIP.mp3", spaceshipHum, {{0.5f}, kSecondTrack}),
+      effect("SFX-SPACESHIP.mp3", spaceshipHum, {{0.5f}, kSecondTrack}, kDroneLimitingDb),
       // Each cue starts it at 0.1 and the next take raises it to 0.8: heard at 0.8.
       effect("SFX-SHUTTLE.mp3", shuttleEngine, {{0.8f}, kFirstTrack}),
       effect("SFX-C64.mp3", homeComputerTune, {{0.7f}, kSecondTrack}),

@@ -29,18 +29,16 @@ Levels measureLevels(const AudioBuffer& audio) {
   return {integratedLoudness(audio), gainToDb(truePeak(audio)), dcOffset(audio)};
 }
 
-Levels master(AudioBuffer& audio, const Mastering& mastering) {
+void master(AudioBuffer& audio, const Mastering& mastering) {
   if (mastering.highPassHz > 0.0f) highPass(audio, mastering.highPassHz);
   const float ceiling = dbToGain(kCeilingDb);
   const float peak = truePeak(audio);
-  if (peak > 0.0f) {
-    const auto measured = static_cast<float>(integratedLoudness(audio));
-    float gain = dbToGain(mastering.targetLufs - measured);
-    gain = std::min(gain, ceiling * dbToGain(mastering.maxLimitingDb) / peak);
-    audio.scale(gain);
-    limitPeaks(audio, {.ceiling = ceiling});
-  }
-  return measureLevels(audio);
+  if (peak <= 0.0f) return;
+  const auto measured = static_cast<float>(integratedLoudness(audio));
+  float gain = dbToGain(mastering.targetLufs - measured);
+  gain = std::min(gain, ceiling * dbToGain(mastering.maxLimitingDb) / peak);
+  audio.scale(gain);
+  limitPeaks(audio, {.ceiling = ceiling});
 }
 
 }  // namespace audiogen

@@ -26,6 +26,6 @@ struct Levels {
 
 Levels measureLevels(const AudioBuffer& audio);
 
-Levels master(AudioBuffer& audio, const Mastering& mastering);
+void master(AudioBuffer& audio, const Mastering& mastering);
 
 }  // namespace audiogen

@@ -10,7 +10,7 @@ namespace {
 constexpr int kOversampling = 4;
 constexpr int kHalfTaps = 8;  // samples on each side of the point being rebuilt
 
-using Phase = std::array<double, 2 * kHalfTaps>;
+using Phase = std::array<float, 2 * kHalfTaps>;
 
 // Hann-windowed sinc taps for the points a quarter, a half and three quarters of the way to the
 // next sample; each phase is scaled to unity gain at DC.
@@ -18,7 +18,7 @@ std::array<Phase, kOversampling - 1> interpolationPhases() {
   std::array<Phase, kOversampling - 1> phases{};
   for (int p = 1; p < kOversampling; ++p) {
     const double fraction = static_cast<double>(p) / kOversampling;
-    Phase& taps = phases[static_cast<std::size_t>(p - 1)];
+    std::array<double, 2 * kHalfTaps> taps{};
     double sum = 0.0;
     for (int m = -kHalfTaps + 1; m <= kHalfTaps; ++m) {
       const double u = fraction - m;
@@ -27,7 +27,8 @@ std::array<Phase, kOversampling - 1> interpolationPhases() {
       taps[static_cast<std::size_t>(m + kHalfTaps - 1)] = sinc * window;
       sum += sinc * window;
     }
-    for (double& tap : taps) tap /= sum;
+    for (std::size_t k = 0; k < taps.size(); ++k)
+      phases[static_cast<std::size_t>(p - 1)][k] = static_cast<float>(taps[k] / sum);
   }
   return phases;
 }
@@ -36,20 +37,19 @@ std::array<Phase, kOversampling - 1> interpolationPhases() {
 
 std::vector<float> reconstructedPeaks(std::span<const float> samples) {
   static const auto phases = interpolationPhases();
-  const auto n = static_cast<std::ptrdiff_t>(samples.size());
+  // Silence on either side, so every point has its full set of neighbours.
+  std::vector<float> padded(samples.size() + 2 * kHalfTaps, 0.0f);
+  for (std::size_t i = 0; i < samples.size(); ++i) padded[i + kHalfTaps] = samples[i];
   std::vector<float> peaks(samples.size());
-  for (std::ptrdiff_t i = 0; i < n; ++i) {
-    float peak = std::abs(samples[static_cast<std::size_t>(i)]);
-    // Beyond the ends the signal is silent.
-    const std::ptrdiff_t first = std::max<std::ptrdiff_t>(i - kHalfTaps + 1, 0);
-    const std::ptrdiff_t last = std::min<std::ptrdiff_t>(i + kHalfTaps, n - 1);
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    const float* neighbours = padded.data() + i + 1;  // samples i - 7 to i + 8
+    float peak = std::abs(samples[i]);
     for (const Phase& taps : phases) {
-      double value = 0.0;
-      for (std::ptrdiff_t k = first; k <= last; ++k)
-        value += taps[static_cast<std::size_t>(k - i + kHalfTaps - 1)] * samples[static_cast<std::size_t>(k)];
-      peak = std::max(peak, static_cast<float>(std::abs(value)));
+      float value = 0.0f;
+      for (std::size_t k = 0; k < taps.size(); ++k) value += taps[k] * neighbours[k];
+      peak = std::max(peak, std::abs(value));
     }
-    peaks[static_cast<std::size_t>(i)] = peak;
+    peaks[i] = peak;
   }
   return peaks;
 }
