@@ -35,7 +35,7 @@ const Outcome* outcomeOf(std::string_view fileName, const std::vector<audiogen::
 // its loudness at that volume against the music beneath it.
 void printLevels(const std::vector<audiogen::Asset>& assets, const std::vector<Outcome>& outcomes) {
   std::printf("%-24s %8s %7s %9s %8s  %-6s %7s  %-24s %7s %6s\n", "file", "length", "LUFS", "true peak", "DC",
-              "volume", "heard", "over", "LUFS", "LU");
+              "volume", "heard", "music", "LUFS", "LU");
   for (std::size_t i = 0; i < assets.size(); ++i) {
     const audiogen::Asset& asset = assets[i];
     const Outcome& o = outcomes[i];

@@ -41,12 +41,14 @@ void addRound(AudioBuffer& out, double start, float level, float pan, Random& ra
   Oscillator thump, pew;
   const double pewHz = random.range(850.0f, 1000.0f);
   const std::size_t begin = frameAt(start);
-  for (std::size_t i = 0; i < framesFor(0.09); ++i) {
+  for (std::size_t i = 0; i < framesFor(0.1); ++i) {
     const double t = static_cast<double>(i) / kSampleRate;
-    const float noise = blastFilter.highpass(blast.next()) * static_cast<float>(decayEnvelope(t, 0.03));
-    const float low = thump.sine(60.0 + 80.0 * std::exp(-t / 0.012)) * static_cast<float>(decayEnvelope(t, 0.07));
+    const float noise = blastFilter.highpass(blast.next()) * static_cast<float>(decayEnvelope(t, 0.045));
+    const float low = thump.sine(60.0 + 80.0 * std::exp(-t / 0.012)) * static_cast<float>(decayEnvelope(t, 0.1));
     const float zap = pew.square(300.0 + pewHz * std::exp(-t / 0.015)) * static_cast<float>(decayEnvelope(t, 0.04)) * 0.2f;
-    out.addPanned(begin + i, (noise * 0.8f + low + zap) * static_cast<float>(onsetRamp(t, 0.0007)) * level, pan);
+    // Driven into saturation like a recorded gunshot: the crack's spikes flatten and the body comes up.
+    const float round = std::tanh(2.5f * (noise * 0.8f + low + zap)) * 0.6f;
+    out.addPanned(begin + i, round * static_cast<float>(onsetRamp(t, 0.0007)) * level, pan);
   }
   const std::array<Mode, 2> click{{{random.range(2400.0f, 2700.0f), 0.02, 1.0f}, {3700.0, 0.015, 0.6f}}};
   addModes(out, start, click, level * 0.25f, pan);
