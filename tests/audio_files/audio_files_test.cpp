@@ -9,13 +9,16 @@
 #include <vector>
 
 #include "decoded_audio.hpp"
+#include "file_test_name.hpp"
+#include "dsp/true_peak.hpp"
 
 namespace {
 
 const std::filesystem::path kAudioDir = TARNVALE_AUDIO_DIR;
 
-constexpr float kClipLimit = 0.891f;    // -1 dBFS, after MP3 decoding
+constexpr float kClipLimit = 0.891f;    // -1 dBTP, after MP3 decoding
 constexpr double kSilenceFloor = 0.01;  // -40 dBFS RMS over the whole file
+constexpr double kDcLimit = 0.005;      // a larger offset thumps when a file starts or stops
 
 struct ExpectedFile {
   const char* name;
@@ -29,37 +32,32 @@ const ExpectedFile kFiles[] = {
     {"intro.wav", 30.0, 40.0, true},
     {"vorn-tessa.mp3", 152.8, 175.0, true},
     {"vorn-tessa-secondo2.mp3", 375.5, 400.0, true},
-    {"SFX-BEEP.mp3", 0.3, 2.0, false},
-    {"SFX-BLADE.mp3", 0.3, 3.0, false},
-    {"SFX-SHUTTLE.mp3", 3.0, 8.5, false},
-    {"SFX-LANDING.wav", 1.5, 8.5, false},
-    {"SFX-ALARM2.mp3", 1.5, 8.5, false},
-    {"SFX-DOOR.mp3", 0.5, 5.0, false},
-    {"SFX_DOOR.mp3", 0.5, 5.0, false},
-    {"SFX-CommandCenter.mp3", 5.0, 10.5, false},
-    {"SFX-SPACESHIP.mp3", 5.0, 10.5, false},
-    {"SFX-C64.mp3", 5.5, 8.5, false},
-    {"SFX-FIRE2.mp3", 0.3, 5.0, false},
-    {"SFX-PowerUP.mp3", 0.5, 5.0, false},
-    {"SFX-AUTODEFENSE.mp3", 1.5, 8.5, false},
+    // The effects too: a mono file plays on both speakers and is heard 3 dB louder than it
+    // measures, so they are written in stereo for their loudness to read as it is heard.
+    {"SFX-BEEP.mp3", 0.3, 2.0, true},
+    {"SFX-BLADE.mp3", 0.3, 3.0, true},
+    {"SFX-SHUTTLE.mp3", 3.0, 8.5, true},
+    {"SFX-LANDING.wav", 1.5, 8.5, true},
+    {"SFX-ALARM2.mp3", 1.5, 8.5, true},
+    {"SFX-DOOR.mp3", 0.5, 5.0, true},
+    {"SFX_DOOR.mp3", 0.5, 5.0, true},
+    {"SFX-CommandCenter.mp3", 5.0, 10.5, true},
+    {"SFX-SPACESHIP.mp3", 5.0, 10.5, true},
+    {"SFX-C64.mp3", 5.5, 10.5, true},
+    {"SFX-FIRE2.mp3", 0.3, 5.0, true},
+    {"SFX-PowerUP.mp3", 0.5, 5.0, true},
+    {"SFX-AUTODEFENSE.mp3", 1.5, 8.5, true},
 };
 
 // Test listings name the file instead of dumping the row's bytes.
 void PrintTo(const ExpectedFile& file, std::ostream* os) { *os << file.name; }
 
-// Hyphens are dropped and other punctuation becomes '_', so "SFX-DOOR" and "SFX_DOOR" stay apart.
-std::string testName(const testing::TestParamInfo<ExpectedFile>& info) {
-  std::string name;
-  for (const char c : std::string(info.param.name)) {
-    if (std::isalnum(static_cast<unsigned char>(c))) name += c;
-    else if (c != '-') name += '_';
-  }
-  return name;
-}
+std::string testName(const testing::TestParamInfo<ExpectedFile>& info) { return fileTestName(info.param.name); }
 
 class GeneratedFile : public testing::TestWithParam<ExpectedFile> {};
 
-TEST_P(GeneratedFile, DecodesAtFullRateWithinItsLengthAudibleAndUnclipped) {
+// Unclipped as a player's output stage rebuilds the waveform: the true peak, between samples too.
+TEST_P(GeneratedFile, DecodesAtFullRateWithinItsLengthAudibleCentredAndUnclipped) {
   const ExpectedFile& expected = GetParam();
   DecodedAudio audio;
   ASSERT_NO_THROW(audio = decodeAudioFile(kAudioDir / expected.name));
@@ -70,7 +68,9 @@ TEST_P(GeneratedFile, DecodesAtFullRateWithinItsLengthAudibleAndUnclipped) {
   EXPECT_GE(audio.seconds(), expected.minSeconds);
   EXPECT_LE(audio.seconds(), expected.maxSeconds);
   EXPECT_GT(audio.rms(), kSilenceFloor);
-  EXPECT_LT(audio.peak(), kClipLimit);
+  for (int c = 0; c < audio.channels; ++c) EXPECT_LT(std::abs(audio.mean(c)), kDcLimit) << "channel " << c;
+  ASSERT_EQ(audio.sampleRate, audiogen::kSampleRate);
+  EXPECT_LT(audiogen::truePeak(audio.buffer()), kClipLimit);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllSixteen, GeneratedFile, testing::ValuesIn(kFiles), testName);

@@ -86,6 +86,36 @@ double DecodedAudio::rms(double fromSeconds, double toSeconds) const {
   return std::sqrt(sum / static_cast<double>((last - first) * ch));
 }
 
+double DecodedAudio::mean(int channel) const {
+  const auto ch = static_cast<std::size_t>(channels);
+  double sum = 0.0;
+  for (std::size_t i = static_cast<std::size_t>(channel); i < samples.size(); i += ch) sum += samples[i];
+  return frames() == 0 ? 0.0 : sum / static_cast<double>(frames());
+}
+
+std::vector<float> DecodedAudio::mono() const {
+  std::vector<float> out(frames(), 0.0f);
+  const auto ch = static_cast<std::size_t>(channels);
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    for (std::size_t c = 0; c < ch; ++c) out[i] += samples[i * ch + c];
+    out[i] /= static_cast<float>(ch);
+  }
+  return out;
+}
+
+audiogen::AudioBuffer DecodedAudio::buffer(double fromSeconds, double toSeconds) const {
+  const auto rate = static_cast<double>(sampleRate);
+  const auto at = [&](double seconds) {
+    return static_cast<std::size_t>(std::clamp(seconds * rate, 0.0, static_cast<double>(frames())));
+  };
+  const std::size_t first = at(fromSeconds), last = std::max(first, at(toSeconds));
+  const auto ch = static_cast<std::size_t>(channels);
+  audiogen::AudioBuffer out(channels, last - first);
+  for (std::size_t c = 0; c < ch; ++c)
+    for (std::size_t i = first; i < last; ++i) out.channel(static_cast<int>(c))[i - first] = samples[i * ch + c];
+  return out;
+}
+
 DecodedAudio decodeAudioFile(const std::filesystem::path& path) {
   if (path.extension() == ".wav") return decodeWav(path);
   if (path.extension() == ".mp3") return decodeMp3(path);

@@ -2,7 +2,10 @@
 // A whole audio file decoded by the library a player would use: libsndfile for WAV, libmpg123 for
 // MP3. Samples are interleaved floats at full scale 1.0.
 #include <filesystem>
+#include <limits>
 #include <vector>
+
+#include "core/audio_buffer.hpp"
 
 struct DecodedAudio {
   long sampleRate = 0;
@@ -15,6 +18,12 @@ struct DecodedAudio {
   // Root mean square over all channels of the frames in [fromSeconds, toSeconds).
   double rms(double fromSeconds, double toSeconds) const;
   double rms() const { return rms(0.0, seconds()); }
+  // Mean of one channel's samples: its DC offset.
+  double mean(int channel) const;
+  // The channels averaged into one.
+  std::vector<float> mono() const;
+  // The frames in [fromSeconds, toSeconds) as the generator's planar buffer, for its meters.
+  audiogen::AudioBuffer buffer(double fromSeconds = 0.0, double toSeconds = std::numeric_limits<double>::infinity()) const;
 };
 
 // Throws std::runtime_error when the file does not decode.

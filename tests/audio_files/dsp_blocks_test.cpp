@@ -7,6 +7,7 @@
 
 #include "dsp/envelope.hpp"
 #include "dsp/filter.hpp"
+#include "dsp/high_pass.hpp"
 #include "dsp/oscillator.hpp"
 
 namespace audiogen {
@@ -102,6 +103,44 @@ INSTANTIATE_TEST_SUITE_P(
                     FilterCase{"bandPeaksAtCutoff", Response::band, 0.5, 1000.0, 0.95, 1.05},
                     FilterCase{"bandStopsFarAbove", Response::band, 0.5, 12000.0, 0.0, 0.1}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct HighPassCase {
+  const char* name;
+  double toneHz;
+  double minGain;
+  double maxGain;
+};
+
+class HighPassResponse : public testing::TestWithParam<HighPassCase> {};
+
+// Fourth order: 24 dB per octave under a 28 Hz cut-off, flat a few octaves above it.
+TEST_P(HighPassResponse, StopsRumbleAndPassesTheAudibleBand) {
+  const HighPassCase& c = GetParam();
+  AudioBuffer audio(1, framesFor(4.0));
+  Oscillator tone;
+  for (float& s : audio.channel(0)) s = tone.sine(c.toneHz);
+  highPass(audio, 28.0);
+  const auto ch = audio.channel(0);
+  const double gain = amplitudeAt(std::vector<float>(ch.begin() + kSampleRate, ch.end()), c.toneHz);
+  EXPECT_GE(gain, c.minGain);
+  EXPECT_LE(gain, c.maxGain);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tones, HighPassResponse,
+    testing::Values(HighPassCase{"stopsInfrasound", 7.0, 0.0, 0.006}, HighPassCase{"stopsBelowTwenty", 14.0, 0.04, 0.08},
+                    HighPassCase{"halfPowerAtCutoff", 28.0, 0.68, 0.73}, HighPassCase{"passesBass", 100.0, 0.99, 1.01},
+                    HighPassCase{"passesMidrange", 1000.0, 0.995, 1.005}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(HighPass, SettlesAConstantOffsetToZero) {
+  AudioBuffer audio(2, framesFor(2.0));
+  for (int c = 0; c < 2; ++c)
+    for (float& s : audio.channel(c)) s = 0.25f;
+  highPass(audio, 28.0);
+  for (int c = 0; c < 2; ++c)
+    for (std::size_t i = framesFor(0.5); i < audio.frames(); ++i) ASSERT_LT(std::abs(audio.channel(c)[i]), 1e-4f) << i;
+}
 
 TEST(Adsr, RisesDecaysToSustainAndReleasesToSilence) {
   const Adsr env{0.1, 0.2, 0.6, 0.3};

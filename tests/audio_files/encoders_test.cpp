@@ -13,9 +13,11 @@
 #include <vector>
 
 #include "decoded_audio.hpp"
+#include "assets/asset_writer.hpp"
+#include "dsp/true_peak.hpp"
+#include "output/audio_reader.hpp"
 #include "output/child_process.hpp"
 #include "output/mp3_encoder.hpp"
-#include "output/mp3_peak.hpp"
 #include "output/wav_writer.hpp"
 
 namespace audiogen {
@@ -59,6 +61,9 @@ TEST_P(Container, WavKeepsChannelsLengthAndLevel) {
   EXPECT_EQ(decoded.channels, GetParam());
   EXPECT_EQ(decoded.frames(), framesFor(1.5));
   EXPECT_NEAR(decoded.peak(), 0.5f, 1e-3f);
+  const AudioBuffer readBack = readWav(path);
+  ASSERT_EQ(readBack.frames(), decoded.frames());
+  EXPECT_FLOAT_EQ(readBack.peak(), decoded.peak());
 }
 
 // Raw PCM carries no channel count: a mono buffer read as stereo would come out half as long.
@@ -70,11 +75,66 @@ TEST_P(Container, Mp3KeepsChannelsLengthAndLevel) {
   EXPECT_EQ(decoded.channels, GetParam());
   EXPECT_NEAR(decoded.seconds(), 1.5, 0.03);
   EXPECT_NEAR(decoded.peak(), 0.5f, 0.03f);
-  EXPECT_FLOAT_EQ(decodedMp3Peak(path), decoded.peak());
+  // The generator reads its own files back to check their peaks: it must see what a player decodes.
+  const AudioBuffer readBack = readMp3(path);
+  ASSERT_EQ(readBack.channels(), decoded.channels);
+  ASSERT_EQ(readBack.frames(), decoded.frames());
+  EXPECT_FLOAT_EQ(readBack.peak(), decoded.peak());
 }
 
 INSTANTIATE_TEST_SUITE_P(MonoAndStereo, Container, testing::Values(1, 2),
                          [](const auto& info) { return info.param == 1 ? std::string("mono") : std::string("stereo"); });
+
+// The generator measures its files by reading them back; a file that does not decode must say so.
+TEST(AudioReader, RefusesFilesThatDoNotDecode) {
+  ScratchDirectory scratch;
+  const auto path = scratch.path() / "text";
+  std::ofstream(path) << std::string(4096, 'x');
+  EXPECT_THROW(readMp3(path), std::runtime_error);
+  EXPECT_THROW(readWav(path), std::runtime_error);
+  EXPECT_THROW(readWav(scratch.path() / "absent.wav"), std::runtime_error);
+}
+
+struct LoudToneCase {
+  const char* name;
+  const char* fileName;
+  audiogen::Container container;
+  AudioBuffer (*render)();
+};
+
+class AssetWriter : public testing::TestWithParam<LoudToneCase> {
+protected:
+  ScratchDirectory scratch_;
+};
+
+// Pushed far past what it can reach, a tone is held at the ceiling; read back it must stay under
+// -1 dBFS between its samples as well. A quarter-rate tone sampled 45 degrees off its crests shows
+// only 71 % of its height in its samples.
+TEST_P(AssetWriter, KeepsTheReadBackTruePeakUnderMinusOneDecibel) {
+  const LoudToneCase& c = GetParam();
+  const Asset asset{c.fileName, c.container, c.render, {.targetLufs = 20.0f, .maxLimitingDb = 0.0f}};
+  const WrittenAsset written = writeAsset(asset, scratch_.path());
+  const DecodedAudio decoded = decodeAudioFile(scratch_.path() / c.fileName);
+  EXPECT_LT(truePeak(decoded.buffer()), 0.891f);
+  EXPECT_LT(written.levels.truePeakDb, -1.0f);
+  EXPECT_GT(written.levels.truePeakDb, -3.0f) << "held at the ceiling, not far under it";
+}
+
+AudioBuffer quarterRateTone() {
+  AudioBuffer out(2, framesFor(2.0));
+  for (int c = 0; c < 2; ++c)
+    for (std::size_t i = 0; i < out.frames(); ++i)
+      out.channel(c)[i] = 0.5f * static_cast<float>(std::sin(kPi / 2.0 * static_cast<double>(i) + kPi / 4.0));
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tones, AssetWriter,
+    testing::Values(LoudToneCase{"mp3", "tone.mp3", audiogen::Container::mp3, [] { return tone(2, 2.0); }},
+                    LoudToneCase{"wav", "tone.wav", audiogen::Container::wav, [] { return tone(2, 2.0); }},
+                    LoudToneCase{"mp3BetweenSamples", "tone.mp3", audiogen::Container::mp3, quarterRateTone},
+                    LoudToneCase{"wavBetweenSamples", "tone.wav", audiogen::Container::wav, quarterRateTone}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Mp3Encoder, SameInputGivesTheSameBytes) {
   ScratchDirectory scratch;

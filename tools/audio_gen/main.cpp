@@ -7,11 +7,13 @@
 #include <exception>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
 #include "assets/asset_writer.hpp"
 #include "assets/catalogue.hpp"
+#include "assets/cue_levels.hpp"
 
 namespace {
 
@@ -21,6 +23,43 @@ struct Outcome {
   double renderSeconds = 0.0;
   std::string error;
 };
+
+const Outcome* outcomeOf(std::string_view fileName, const std::vector<audiogen::Asset>& assets,
+                         const std::vector<Outcome>& outcomes) {
+  for (std::size_t i = 0; i < assets.size(); ++i)
+    if (assets[i].fileName == fileName) return outcomes[i].ok ? &outcomes[i] : nullptr;
+  return nullptr;
+}
+
+// One line per file with the levels read back from it; an effect adds one line per cue volume:
+// its loudness at that volume against the music beneath it.
+void printLevels(const std::vector<audiogen::Asset>& assets, const std::vector<Outcome>& outcomes) {
+  std::printf("%-24s %8s %7s %9s %8s  %-6s %7s  %-24s %7s %6s\n", "file", "length", "LUFS", "true peak", "DC",
+              "volume", "heard", "music", "LUFS", "LU");
+  for (std::size_t i = 0; i < assets.size(); ++i) {
+    const audiogen::Asset& asset = assets[i];
+    const Outcome& o = outcomes[i];
+    if (!o.ok) continue;
+    const audiogen::Levels& levels = o.written.levels;
+    std::printf("%-24s %6.2f s %7.1f %4.1f dBTP %8.5f", std::string(asset.fileName).c_str(), o.written.seconds,
+                levels.lufs, levels.truePeakDb, levels.dcOffset);
+    const auto& volumes = asset.cues.volumes;
+    if (volumes.empty()) std::printf("  (%.1f s to make)", o.renderSeconds);
+    for (std::size_t v = 0; v < volumes.size(); ++v) {
+      if (v > 0) std::printf("%*s", 60, "");  // under the file's own columns
+      const double heard = audiogen::loudnessAtVolume(levels.lufs, volumes[v]);
+      std::printf("  %-6.1f %7.1f", static_cast<double>(volumes[v]), heard);
+      const Outcome* music = outcomeOf(asset.cues.music, assets, outcomes);
+      if (asset.cues.music.empty()) std::printf("  %-24s", "(no row plays it)");
+      else if (music == nullptr) std::printf("  %-24s %7s", std::string(asset.cues.music).c_str(), "?");
+      else
+        std::printf("  %-24s %7.1f %+6.1f", std::string(asset.cues.music).c_str(), music->written.levels.lufs,
+                    heard - music->written.levels.lufs);
+      std::printf("\n");
+    }
+    if (volumes.empty()) std::printf("\n");
+  }
+}
 
 }  // namespace
 
@@ -64,16 +103,12 @@ int main(int argc, char** argv) {
   }
   const double total = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
+  printLevels(assets, outcomes);
   int failures = 0;
   for (std::size_t i = 0; i < assets.size(); ++i) {
-    const Outcome& o = outcomes[i];
-    if (o.ok) {
-      std::printf("%-26s %7.2f s  %6.1f LUFS  peak %5.1f dBFS  (%.1f s to make)\n", std::string(assets[i].fileName).c_str(),
-                  o.written.seconds, o.written.levels.lufs, o.written.levels.peakDb, o.renderSeconds);
-    } else {
-      ++failures;
-      std::fprintf(stderr, "%s: %s\n", std::string(assets[i].fileName).c_str(), o.error.c_str());
-    }
+    if (outcomes[i].ok) continue;
+    ++failures;
+    std::fprintf(stderr, "%s: %s\n", std::string(assets[i].fileName).c_str(), outcomes[i].error.c_str());
   }
   std::printf("%zu files in %.1f s\n", assets.size() - static_cast<std::size_t>(failures), total);
   return failures == 0 ? 0 : 1;

@@ -8,7 +8,7 @@ namespace audiogen {
 
 struct WrittenAsset {
   double seconds;
-  Levels levels;
+  Levels levels;  // measured on the file as written, read back as a player decodes it
 };
 
 WrittenAsset writeAsset(const Asset& asset, const std::filesystem::path& directory);

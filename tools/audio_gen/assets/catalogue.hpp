@@ -10,11 +10,19 @@ namespace audiogen {
 
 enum class Container { wav, mp3 };
 
+// How the programme plays an effect: every volume its cues give it, and the music file playing
+// beneath those cues (empty when no row of the programme plays the effect).
+struct CuePlay {
+  std::vector<float> volumes;
+  std::string_view music;
+};
+
 struct Asset {
   std::string_view fileName;
   Container container;
   AudioBuffer (*render)();
   Mastering mastering;
+  CuePlay cues{};  // no volumes for the music
 };
 
 // Longest first, so parallel generation finishes early.

@@ -1,25 +1,31 @@
 #pragma once
-// Final level of a file: gain to a loudness target, then peak limiting under the ceiling.
+// Final level of a file: rumble filtered out, gain to a loudness target, then limiting of the
+// true peak under the ceiling.
 #include "core/audio_buffer.hpp"
 
 namespace audiogen {
 
-// Sample peaks stay at -1.5 dBFS, leaving room for MP3 overshoot; the MP3 writer checks the
-// decoded peak as well.
-inline constexpr float kCeilingDb = -1.5f;
+// True peaks stay at -1.6 dBFS before encoding, leaving room for MP3 overshoot; the writer checks
+// the decoded file's true peak as well.
+inline constexpr float kCeilingDb = -1.6f;
 
 struct Mastering {
   float targetLufs = -15.0f;
   // The gain is lowered rather than limit harder than this; percussive effects then land under
   // their target instead of being squashed.
   float maxLimitingDb = 4.0f;
+  // Cut-off of a high-pass run before anything else; 0 leaves the low end alone.
+  float highPassHz = 0.0f;
 };
 
 struct Levels {
   double lufs;
-  float peakDb;
+  float truePeakDb;
+  float dcOffset;  // the mean of the channel whose mean is furthest from zero
 };
 
-Levels master(AudioBuffer& audio, const Mastering& mastering);
+Levels measureLevels(const AudioBuffer& audio);
+
+void master(AudioBuffer& audio, const Mastering& mastering);
 
 }  // namespace audiogen

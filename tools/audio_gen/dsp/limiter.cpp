@@ -5,6 +5,8 @@
 #include <deque>
 #include <vector>
 
+#include "dsp/true_peak.hpp"
+
 namespace audiogen {
 namespace {
 
@@ -51,11 +53,9 @@ void limitPeaks(AudioBuffer& audio, const LimiterSettings& settings) {
   if (n == 0) return;
   std::vector<float> needed(n, 1.0f);
   for (int c = 0; c < audio.channels(); ++c) {
-    const auto ch = audio.channel(c);
-    for (std::size_t i = 0; i < n; ++i) {
-      const float a = std::abs(ch[i]);
-      if (a > settings.ceiling) needed[i] = std::min(needed[i], settings.ceiling / a);
-    }
+    const std::vector<float> peaks = reconstructedPeaks(audio.channel(c));
+    for (std::size_t i = 0; i < n; ++i)
+      if (peaks[i] > settings.ceiling) needed[i] = std::min(needed[i], settings.ceiling / peaks[i]);
   }
   const std::size_t radius = std::max<std::size_t>(1, framesFor(settings.lookAheadSeconds));
   std::vector<float> gain = windowedMean(windowedMinimum(needed, radius), radius);

@@ -1,13 +1,13 @@
 #pragma once
 // Look-ahead peak limiter for whole buffers: the gain curve is a windowed minimum smoothed by a
-// moving average of the same half-width, which keeps every sample under the ceiling without
-// stepping the gain.
+// moving average of the same half-width, which keeps every sample, and the waveform rebuilt
+// between samples, under the ceiling without stepping the gain.
 #include "core/audio_buffer.hpp"
 
 namespace audiogen {
 
 struct LimiterSettings {
-  float ceiling = 0.84f;         // linear peak the output never exceeds
+  float ceiling = 0.84f;         // linear true peak the output does not exceed
   double lookAheadSeconds = 0.003;
   double releaseSeconds = 0.12;
 };

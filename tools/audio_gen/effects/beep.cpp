@@ -26,10 +26,11 @@ AudioBuffer uiBeep() {
   AudioBuffer dry(1, framesFor(0.5));
   addBlip(dry, 0.0, 0.07, 1318.5, 0.8f);   // E6
   addBlip(dry, 0.085, 0.16, 1975.5, 0.9f); // B6
-  // A faint slap-back, as if off a console's glass.
-  AudioBuffer out(1, dry.frames());
+  // A faint slap-back off a console's glass to one side; the beep itself stays centred.
+  AudioBuffer out(2, dry.frames());
   out.mix(dry, 1.0f);
-  out.mix(dry, 0.25f, frameAt(0.11));
+  const auto source = dry.channel(0);
+  for (std::size_t i = 0; i < source.size(); ++i) out.addPanned(frameAt(0.11) + i, source[i] * 0.25f, 0.5f);
   fadeOut(out, 0.02);
   return out;
 }
