@@ -32,6 +32,11 @@ public:
     // Borrows pixels that outlive the source (for example a cairo surface's).
     ImageSource(int width, int height, ChannelOrder order, std::size_t rowBytes,
                 const std::uint8_t* pixels);
+    // A copy would point into the other's pixels; a move keeps the buffer and the pointer.
+    ImageSource(const ImageSource&) = delete;
+    ImageSource& operator=(const ImageSource&) = delete;
+    ImageSource(ImageSource&&) = default;
+    ImageSource& operator=(ImageSource&&) = default;
 
     int getWidth() const { return mWidth; }
     int getHeight() const { return mHeight; }
