@@ -7,8 +7,8 @@
 DecodeAhead::Limits DecodeAhead::defaultLimits()
 {
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    const unsigned workers = std::max(1u, cores - 1);
-    return {workers, std::size_t(workers) * 2};
+    const unsigned workers = std::clamp(cores - 1, 1u, kMostWorkers);
+    return {workers, std::size_t(workers) * 3};
 }
 
 DecodeAhead::DecodeAhead(std::size_t count, Decode decode, Limits limits)

@@ -33,7 +33,11 @@ public:
         unsigned workers;       // decoding threads; fewer start when the system refuses some
         std::size_t lookahead;  // images started or decoded but not yet taken, at most
     };
-    // One worker per core beside the taker's, and a lookahead of twice that.
+    // One worker per core beside the taker's, at most kMostWorkers, and a lookahead of three
+    // images per worker. A slow decode (a 2375 x 1500 PNG, 100 ms beside the other workers) lasts
+    // as long as the uploads of some thirty slots, so it must start well ahead of its turn; the
+    // lookahead also bounds the decoded pictures held at once (bench/assets has the figures).
+    static constexpr unsigned kMostWorkers = 8;
     static Limits defaultLimits();
 
     DecodeAhead(std::size_t count, Decode decode, Limits limits = defaultLimits());

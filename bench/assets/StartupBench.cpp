@@ -5,7 +5,8 @@
 // decodes, the uploads and the rest; on the decoding threads the decode time of the images, PNG
 // and JPEG apart; and the slots that cost most.
 // Run on a display: DISPLAY=:N tarnvale_startup_bench [runs [workers [lookahead]]]
-// (workers 0: this thread decodes every image itself, one after the other, before its upload)
+// (workers 0: this thread decodes every image itself, one after the other, before its upload;
+// the lookahead is three images per worker unless given)
 #include "assets/DecodeAhead.h"
 #include "assets/ResourceIds.h"
 #include "assets/TextureSlots.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -58,7 +60,25 @@ struct Run {
     std::array<double, kSlots> upload{};
     double program = 0, svg = 0, total = 0;
     std::size_t workers = 0;
+    double mostHeldMb = 0;  // decoded pictures held at once, before their upload ends
 };
+
+// Bytes of decoded pictures alive, and the most at any moment.
+struct Held {
+    std::atomic<std::size_t> now{0}, most{0};
+    void add(std::size_t bytes)
+    {
+        const std::size_t after = now += bytes;
+        std::size_t seen = most;
+        while (after > seen && !most.compare_exchange_weak(seen, after)) {
+        }
+    }
+};
+
+std::size_t bytesOf(const fw::ImageSource& image)
+{
+    return image.getRowBytes() * std::size_t(image.getHeight());
+}
 
 // One start-up's worth; the textures stay alive until the end, as the slots keep them.
 Run loadOnce(DecodeAhead::Limits limits)
@@ -69,14 +89,16 @@ Run loadOnce(DecodeAhead::Limits limits)
     format.setInternalFormat(GL_RGBA);
     std::vector<fw::gl::TextureRef> slots;
 
+    Held held;
     const auto start = Clock::now();
     {
         // Each slot's decode time is written by the thread that decodes it, and read here only
         // after the workers have been joined.
-        DecodeAhead images(kSlots, [&run](std::size_t slot) {
+        DecodeAhead images(kSlots, [&run, &held](std::size_t slot) {
             const auto t = Clock::now();
             auto image = decodeSlotImage(slot);
             run.decode[slot] = msSince(t);
+            held.add(bytesOf(*image));
             return image;
         }, limits);
         run.workers = images.workerCount();
@@ -88,8 +110,10 @@ Run loadOnce(DecodeAhead::Limits limits)
             slots.push_back(fw::gl::Texture::create(*image, format));
             glFinish();  // count the copy into the driver here, not in whatever comes next
             run.upload[slot] = msSince(t);
+            held.now -= bytesOf(*image);
         }
     }
+    run.mostHeldMb = double(held.most) / (1024 * 1024);
     auto t = Clock::now();
     const auto program = fw::gl::GlslProg::create(fw::app::loadResource(kVertexShaderFrag, "FRAG"),
                                                   fw::app::loadResource(kPassThroughFrag, "FRAG"));
@@ -109,7 +133,7 @@ int main(int argc, char** argv)
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     DecodeAhead::Limits limits = DecodeAhead::defaultLimits();
     if (argc > 2)
-        limits = {unsigned(std::max(0, std::atoi(argv[2]))), std::max<std::size_t>(1, 2 * std::size_t(std::atoi(argv[2])))};
+        limits = {unsigned(std::max(0, std::atoi(argv[2]))), std::max<std::size_t>(1, 3 * std::size_t(std::atoi(argv[2])))};
     if (argc > 3)
         limits.lookahead = std::size_t(std::max(1, std::atoi(argv[3])));
 
@@ -152,6 +176,8 @@ int main(int argc, char** argv)
     std::printf("    %-34s %9.1f  %5.1f%%\n", "rest", rest, 100 * rest / total);
     std::printf("      %-32s %9.1f\n", "pass-through program", column([](const Run& r) { return r.program; }));
     std::printf("      %-32s %9.1f\n", "SVG 112 parse", column([](const Run& r) { return r.svg; }));
+    std::printf("    %-34s %9.1f MB\n", "most decoded pixels held at once",
+                column([](const Run& r) { return r.mostHeldMb; }));
     std::printf("  on the decoding threads, summed over the slots\n");
     std::printf("    %-34s %9.1f\n", "decode, 42 images", decode);
     char label[64];
