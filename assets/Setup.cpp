@@ -3,13 +3,13 @@
 #include "app/FatalError.h"
 #include "app/ZuzudiZezOri.h"
 #include "assets/BoundedQueue.h"
+#include "assets/DecodeAhead.h"
 #include "assets/ResourceIds.h"
 #include "audio/SoundSystemLifetime.h"
 #include "assets/TextureSlots.h"
 #include "effects/Effect.h"
 #include "effects/Schedule.h"
 #include "framework/app/Resources.h"
-#include "framework/image/ImageSource.h"
 #include "framework/svg/Doc.h"
 
 #include <algorithm>
@@ -30,10 +30,13 @@ void ZuzudiZezOri::setup()
         fw::gl::Texture::Format format;
         format.setWrap(GL_REPEAT, GL_REPEAT);
         format.setInternalFormat(GL_RGBA);
-        for (std::size_t slot = 0; slot < kTextureSlotImages.size(); ++slot) {
-            auto source = fw::app::loadResource(kTextureSlotImages[slot], "IMAGE");
-            auto image = fw::loadImage(source);
-            mTextures[slot] = fw::gl::Texture::create(*image, format);
+        {
+            // Workers decode the slots ahead while this thread uploads them in slot order; a slot
+            // that fails raises here in its turn, so the slots before it are filled and it and
+            // every later slot stay empty. Leaving the scope, by the end or a raise, joins them.
+            DecodeAhead images(kTextureSlotImages.size(), decodeSlotImage);
+            for (std::size_t slot = 0; slot < kTextureSlotImages.size(); ++slot)
+                mTextures[slot] = fw::gl::Texture::create(*images.take(), format);
         }
         mPassThroughProg = fw::gl::GlslProg::create(fw::app::loadResource(kVertexShaderFrag, "FRAG"),
                                                     fw::app::loadResource(kPassThroughFrag, "FRAG"));

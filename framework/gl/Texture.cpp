@@ -9,15 +9,15 @@ struct Upload {
     GLenum format;
     GLenum type;
     GLint defaultInternalFormat;
-    int bytesPerPixel;
 };
 
 Upload uploadOf(ChannelOrder order)
 {
     switch (order) {
-    case ChannelOrder::RGB: return {GL_RGB, GL_UNSIGNED_BYTE, GL_RGB, 3};
-    case ChannelOrder::RGBA: return {GL_RGBA, GL_UNSIGNED_BYTE, GL_RGBA, 4};
-    case ChannelOrder::BGRX: return {GL_BGRA, GL_UNSIGNED_BYTE, GL_RGB, 4};
+    case ChannelOrder::RGB: return {GL_RGB, GL_UNSIGNED_BYTE, GL_RGB};
+    case ChannelOrder::RGBA: return {GL_RGBA, GL_UNSIGNED_BYTE, GL_RGBA};
+    case ChannelOrder::RGBX: return {GL_RGBA, GL_UNSIGNED_BYTE, GL_RGB};
+    case ChannelOrder::BGRX: return {GL_BGRA, GL_UNSIGNED_BYTE, GL_RGB};
     }
     throw Exception("Unknown channel order");
 }
@@ -35,13 +35,14 @@ void applyParameters(GLenum target, const Texture::Format& format)
 // Rows may be padded (cairo strides) or odd (690 x 464 RGB): say so instead of assuming 4.
 class UnpackRows {
 public:
-    UnpackRows(const ImageSource& image, const Upload& upload)
+    explicit UnpackRows(const ImageSource& image)
     {
         const std::size_t rowBytes = image.getRowBytes();
-        if (rowBytes % std::size_t(upload.bytesPerPixel) != 0)
+        const auto pixelBytes = std::size_t(bytesPerPixel(image.getChannelOrder()));
+        if (rowBytes % pixelBytes != 0)
             throw Exception("Image rows are not whole pixels");
         glPixelStorei(GL_UNPACK_ALIGNMENT, rowBytes % 4 == 0 ? 4 : 1);
-        glPixelStorei(GL_UNPACK_ROW_LENGTH, GLint(rowBytes / std::size_t(upload.bytesPerPixel)));
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, GLint(rowBytes / pixelBytes));
     }
     ~UnpackRows()
     {
@@ -77,7 +78,7 @@ TextureRef Texture::create(const ImageSource& image, const Format& format)
     applyParameters(format.target, format);
 
     {
-        const UnpackRows rows(image, upload);
+        const UnpackRows rows(image);
         glTexImage2D(format.target, 0, internalFormat, image.getWidth(), image.getHeight(), 0,
                      upload.format, upload.type, image.getData());
     }
@@ -104,7 +105,7 @@ void Texture::update(const ImageSource& image, int firstRow, int rowCount)
         return;
     const Upload upload = uploadOf(image.getChannelOrder());
     glBindTexture(mTarget, mId);
-    const UnpackRows rows(image, upload);
+    const UnpackRows rows(image);
     glTexSubImage2D(mTarget, 0, 0, firstRow, mWidth, rowCount, upload.format, upload.type,
                     image.getData() + std::size_t(firstRow) * image.getRowBytes());
 }

@@ -15,8 +15,14 @@ namespace fw {
 enum class ChannelOrder {
     RGB,   // 3 bytes per pixel
     RGBA,  // 4 bytes per pixel, straight alpha
+    RGBX,  // 4 bytes per pixel, the fourth 0xFF (an opaque picture, laid out as OpenGL takes RGBA)
     BGRX,  // 4 bytes per pixel, the fourth ignored (cairo's RGB24 on little-endian)
 };
+
+constexpr int bytesPerPixel(ChannelOrder order)
+{
+    return order == ChannelOrder::RGB ? 3 : 4;
+}
 
 class ImageSource {
 public:
@@ -26,6 +32,11 @@ public:
     // Borrows pixels that outlive the source (for example a cairo surface's).
     ImageSource(int width, int height, ChannelOrder order, std::size_t rowBytes,
                 const std::uint8_t* pixels);
+    // A copy would point into the other's pixels; a move keeps the buffer and the pointer.
+    ImageSource(const ImageSource&) = delete;
+    ImageSource& operator=(const ImageSource&) = delete;
+    ImageSource(ImageSource&&) = default;
+    ImageSource& operator=(ImageSource&&) = default;
 
     int getWidth() const { return mWidth; }
     int getHeight() const { return mHeight; }
@@ -45,7 +56,10 @@ private:
 using ImageSourceRef = std::shared_ptr<ImageSource>;
 
 // Decodes PNG (8 bits per sample, grey, RGB or RGBA) or JPEG (baseline or progressive), told
-// apart by their signatures. Raises fw::ImageIoException when the data is neither or is damaged.
+// apart by their signatures, into four bytes per pixel: RGBA when the picture has alpha, RGBX
+// otherwise, so that a texture takes the pixels as they are, without a conversion in the driver.
+// Raises fw::ImageIoException when the data is neither or is damaged. Safe to call from several
+// threads at once.
 ImageSourceRef loadImage(const DataSourceRef& source);
 
 class ImageIoException : public Exception {

@@ -27,12 +27,14 @@ ImageSourceRef decodeJpeg(std::span<const std::uint8_t> bytes)
     if (tjDecompressHeader3(handle.get(), data, static_cast<unsigned long>(bytes.size()), &width,
                             &height, &subsampling, &colorspace) != 0)
         throw ImageIoException(std::string("Cannot decode JPEG: ") + tjGetErrorStr2(handle.get()));
-    const std::size_t rowBytes = std::size_t(width) * 3;
+    // Four bytes per pixel cost the decoder nothing more and spare the upload a conversion;
+    // turbojpeg sets the fourth to 0xFF.
+    const std::size_t rowBytes = std::size_t(width) * 4;
     std::vector<std::uint8_t> pixels(rowBytes * std::size_t(height));
     if (tjDecompress2(handle.get(), data, static_cast<unsigned long>(bytes.size()), pixels.data(),
-                      width, int(rowBytes), height, TJPF_RGB, TJFLAG_ACCURATEDCT) != 0)
+                      width, int(rowBytes), height, TJPF_RGBX, TJFLAG_ACCURATEDCT) != 0)
         throw ImageIoException(std::string("Cannot decode JPEG: ") + tjGetErrorStr2(handle.get()));
-    return std::make_shared<ImageSource>(width, height, ChannelOrder::RGB, rowBytes, std::move(pixels));
+    return std::make_shared<ImageSource>(width, height, ChannelOrder::RGBX, rowBytes, std::move(pixels));
 }
 
 } // namespace fw

@@ -4,7 +4,7 @@
 namespace fw {
 
 bool isJpeg(std::span<const std::uint8_t> bytes);
-// Baseline or progressive, decoded to RGB.
+// Baseline or progressive, decoded to RGBX.
 ImageSourceRef decodeJpeg(std::span<const std::uint8_t> bytes);
 
 } // namespace fw

@@ -23,13 +23,15 @@ ImageSourceRef decodePng(std::span<const std::uint8_t> bytes)
     if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()))
         throw ImageIoException(std::string("Cannot decode PNG: ") + image.message);
     const bool alpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
-    image.format = alpha ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
+    // An opaque picture gets an alpha of 255 from libpng while its rows are decoded, which costs
+    // less there than a conversion of RGB rows at upload.
+    image.format = PNG_FORMAT_RGBA;
     const std::size_t rowBytes = PNG_IMAGE_ROW_STRIDE(image);
     std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(image));
     if (!png_image_finish_read(&image, nullptr, pixels.data(), png_int_32(rowBytes), nullptr))
         throw ImageIoException(std::string("Cannot decode PNG: ") + image.message);
     return std::make_shared<ImageSource>(int(image.width), int(image.height),
-                                         alpha ? ChannelOrder::RGBA : ChannelOrder::RGB, rowBytes,
+                                         alpha ? ChannelOrder::RGBA : ChannelOrder::RGBX, rowBytes,
                                          std::move(pixels));
 }
 

@@ -1,6 +1,7 @@
 // Every image resource uploaded with start-up's texture format, read back from OpenGL: the size,
-// and every texel against the decoded picture, so that rows whose byte length is not a multiple
-// of four (690 x 464 RGB, 933 x 651 RGB) or an odd height (400 x 231) come out unskewed.
+// and every texel against the decoded picture, so that odd sizes (690 x 464, 933 x 651, 400 x 231)
+// come out unskewed. Small pictures in each channel order, with rows whose byte length is not a
+// multiple of four or that carry padding, go the same way.
 #include "tests/resources/Catalogue.h"
 
 #include "framework/app/Resources.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <vector>
 
 namespace {
@@ -40,18 +42,25 @@ std::vector<std::uint8_t> readBack(const fw::gl::Texture& texture)
     return texels;
 }
 
-// The first texel that differs from the picture, as "x,y", or empty when none does. An RGB
-// picture reads back with alpha 255.
+// The texel that the pixel at (x, y) must give: RGBA, alpha 255 for a picture without alpha.
+std::array<std::uint8_t, 4> expectedTexel(const fw::ImageSource& image, int x, int y)
+{
+    const std::uint8_t* pixel = image.getData() + std::size_t(y) * image.getRowBytes() +
+                                std::size_t(x) * std::size_t(fw::bytesPerPixel(image.getChannelOrder()));
+    const std::uint8_t alpha = image.hasAlpha() ? pixel[3] : 255;
+    if (image.getChannelOrder() == fw::ChannelOrder::BGRX)
+        return {pixel[2], pixel[1], pixel[0], alpha};
+    return {pixel[0], pixel[1], pixel[2], alpha};
+}
+
+// The first texel that differs from the picture, as "x,y", or empty when none does.
 std::string firstDifference(const fw::ImageSource& image, const std::vector<std::uint8_t>& texels)
 {
-    const int channels = image.hasAlpha() ? 4 : 3;
     for (int y = 0; y < image.getHeight(); ++y) {
-        const std::uint8_t* row = image.getData() + std::size_t(y) * image.getRowBytes();
         for (int x = 0; x < image.getWidth(); ++x) {
-            const std::uint8_t* source = row + std::size_t(x) * std::size_t(channels);
             const std::uint8_t* texel = &texels[(std::size_t(y) * std::size_t(image.getWidth()) + std::size_t(x)) * 4];
-            const std::uint8_t alpha = channels == 4 ? source[3] : 255;
-            if (texel[0] != source[0] || texel[1] != source[1] || texel[2] != source[2] || texel[3] != alpha)
+            const auto expected = expectedTexel(image, x, y);
+            if (!std::equal(expected.begin(), expected.end(), texel))
                 return std::to_string(x) + "," + std::to_string(y);
         }
     }
@@ -73,6 +82,40 @@ TEST(TextureUpload, EveryImageUploadsWhole)
         const GLint internal = levelParameter(GL_TEXTURE_INTERNAL_FORMAT);
         EXPECT_TRUE(internal == GL_RGBA || internal == GL_RGBA8) << "0x" << std::hex << internal;
         EXPECT_EQ(firstDifference(*image, readBack(*texture)), "") << "first texel that differs";
+    }
+}
+
+struct SmallPicture {
+    const char* name;
+    fw::ChannelOrder order;
+    int width, height;
+    std::size_t rowBytes;
+};
+
+TEST(TextureUpload, SmallPicturesOfEachLayoutUploadUnskewed)
+{
+    tarnvale::test::GlTestContext gl;
+    const SmallPicture cases[] = {
+        {"RGB, 15-byte rows", fw::ChannelOrder::RGB, 5, 3, 15},
+        {"RGB, 21-byte rows padded to 24", fw::ChannelOrder::RGB, 7, 4, 24},
+        {"RGBA", fw::ChannelOrder::RGBA, 3, 5, 12},
+        {"RGBX", fw::ChannelOrder::RGBX, 6, 3, 24},
+        {"BGRX, rows padded", fw::ChannelOrder::BGRX, 3, 2, 16},
+    };
+    for (const SmallPicture& picture : cases) {
+        SCOPED_TRACE(picture.name);
+        std::vector<std::uint8_t> pixels(picture.rowBytes * std::size_t(picture.height));
+        for (std::size_t i = 0; i < pixels.size(); ++i)
+            pixels[i] = std::uint8_t(i * 37 + 11);
+        // The fourth byte of an X layout is opaque (cairo and the decoders write 0xFF there).
+        if (picture.order == fw::ChannelOrder::RGBX || picture.order == fw::ChannelOrder::BGRX)
+            for (std::size_t i = 3; i < pixels.size(); i += 4)
+                pixels[i] = 255;
+        const fw::ImageSource image(picture.width, picture.height, picture.order, picture.rowBytes,
+                                    std::move(pixels));
+        const auto texture = fw::gl::Texture::create(image, startupFormat());
+        ASSERT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+        EXPECT_EQ(firstDifference(image, readBack(*texture)), "") << "first texel that differs";
     }
 }
 

@@ -1,7 +1,8 @@
 // Writes the stand-ins for the image resources that the setup tests embed:
 //   setup_fixture_images <dir> rgba <ids...> rgb <ids...> jpeg <ids...>
 // gives <dir>/IMAGE-<id>.png (RGBA or RGB) or <dir>/IMAGE-<id>.jpg, each of fixtureImageSize(id),
-// and <dir>/cut-short.png, a PNG that ends inside its pixel data.
+// and <dir>/cut-short.png, a PNG that ends inside its pixel data, and <dir>/large-cut-short.png, a
+// large one that ends inside its last rows, so that decoding it fails only after some time.
 #include "tests/assets/fixture_images/FixtureImageSize.h"
 
 #include <png.h>
@@ -19,9 +20,8 @@
 
 namespace {
 
-std::vector<std::uint8_t> pixels(int id, int channels)
+std::vector<std::uint8_t> pixels(int id, int channels, FixtureImageSize size)
 {
-    const FixtureImageSize size = fixtureImageSize(id);
     std::vector<std::uint8_t> out;
     for (int y = 0; y < size.height; ++y)
         for (int x = 0; x < size.width; ++x) {
@@ -34,16 +34,15 @@ std::vector<std::uint8_t> pixels(int id, int channels)
     return out;
 }
 
-std::vector<std::uint8_t> encodePng(int id, int channels)
+std::vector<std::uint8_t> encodePng(int id, int channels, FixtureImageSize size)
 {
-    const FixtureImageSize size = fixtureImageSize(id);
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
     image.width = png_uint_32(size.width);
     image.height = png_uint_32(size.height);
     image.format = channels == 4 ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
-    const auto data = pixels(id, channels);
+    const auto data = pixels(id, channels, size);
     png_alloc_size_t bytes = 0;
     if (!png_image_write_to_memory(&image, nullptr, &bytes, 0, data.data(), 0, nullptr))
         throw std::runtime_error(image.message);
@@ -57,7 +56,7 @@ std::vector<std::uint8_t> encodePng(int id, int channels)
 std::vector<std::uint8_t> encodeJpeg(int id)
 {
     const FixtureImageSize size = fixtureImageSize(id);
-    const auto data = pixels(id, 3);
+    const auto data = pixels(id, 3, size);
     tjhandle encoder = tjInitCompress();
     unsigned char* jpeg = nullptr;
     unsigned long bytes = 0;
@@ -104,13 +103,16 @@ int main(int argc, char** argv)
             if (kind == "jpeg")
                 write(dir / (name + ".jpg"), encodeJpeg(id));
             else if (!kind.empty())
-                write(dir / (name + ".png"), encodePng(id, kind == "rgba" ? 4 : 3));
+                write(dir / (name + ".png"), encodePng(id, kind == "rgba" ? 4 : 3, fixtureImageSize(id)));
             else
                 throw std::runtime_error("an id before its kind: " + arg);
         }
-        auto cut = encodePng(150, 3);
+        auto cut = encodePng(150, 3, fixtureImageSize(150));
         cut.resize(cut.size() - 24);  // into the pixel data, leaving the end chunk out
         write(dir / "cut-short.png", cut);
+        auto largeCut = encodePng(133, 3, {2400, 1600});
+        largeCut.resize(largeCut.size() * 9 / 10);
+        write(dir / "large-cut-short.png", largeCut);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;
