@@ -16,21 +16,6 @@ SurfaceImage::SurfaceImage(int width, int height, bool alpha)
                         " cairo surface: " + cairo_status_to_string(cairo_surface_status(mSurface.get())));
 }
 
-SurfaceImage::SurfaceImage(SurfacePtr surface, int width, int height, bool alpha)
-    : mSurface(std::move(surface)), mWidth(width), mHeight(height), mAlpha(alpha)
-{
-    if (cairo_surface_status(mSurface.get()) != CAIRO_STATUS_SUCCESS)
-        throw Exception(std::string("Cannot make a view of a cairo surface: ") +
-                        cairo_status_to_string(cairo_surface_status(mSurface.get())));
-}
-
-SurfaceImage SurfaceImage::viewOf(SurfaceImage& owner)
-{
-    SurfacePtr view(cairo_image_surface_create_for_data(owner.getData(), cairo_image_surface_get_format(owner.mSurface.get()),
-                                                        owner.mWidth, owner.mHeight, owner.getStride()));
-    return SurfaceImage(std::move(view), owner.mWidth, owner.mHeight, owner.mAlpha);
-}
-
 int SurfaceImage::getStride() const { return cairo_image_surface_get_stride(mSurface.get()); }
 
 std::uint8_t* SurfaceImage::getData() { return cairo_image_surface_get_data(mSurface.get()); }

@@ -20,9 +20,6 @@ class SurfaceImage {
 public:
     // Raises fw::Exception when cairo cannot make the surface.
     SurfaceImage(int width, int height, bool alpha);
-    // A second surface over the pixels of `owner`, which must outlive it: surfaces of one set of
-    // pixels can be drawn from different threads as long as each draws only rows of its own.
-    static SurfaceImage viewOf(SurfaceImage& owner);
 
     int getWidth() const { return mWidth; }
     int getHeight() const { return mHeight; }
@@ -43,7 +40,6 @@ public:
     cairo_surface_t* getCairoSurface() const { return mSurface.get(); }
 
 private:
-    SurfaceImage(SurfacePtr surface, int width, int height, bool alpha);
     SurfacePtr mSurface;
     int mWidth, mHeight;
     bool mAlpha;
