@@ -68,6 +68,13 @@ void copyRows(const fw::cairo::SurfaceImage& from, fw::cairo::SurfaceImage& to, 
     to.markDirty();
 }
 
+void clearRows(fw::cairo::SurfaceImage& surface, int top, int bottom)
+{
+    const auto stride = static_cast<std::size_t>(surface.getStride());
+    std::memset(surface.getData() + stride * static_cast<std::size_t>(top), 0, stride * static_cast<std::size_t>(bottom - top));
+    surface.markDirty();
+}
+
 } // namespace
 
 bool RevealRequest::sameStep(const RevealRequest& other) const
@@ -108,7 +115,7 @@ void RevealPictures::adopt(const fw::svg::DocRef& doc)
     for (const auto& span : recorder.spans)
         mLayers.push_back({span.first, span.last});
     mTotalVisits = recorder.getVisitCount();
-    mAuthored.reset();
+    mAuthoredValid = false;
     mAuthoredVisits = 0;
 }
 
@@ -135,10 +142,13 @@ RevealPicture RevealPictures::make(const RevealRequest& request, int into, int b
     const std::size_t prefix = request.revealAll ? mTotalVisits : authoredPrefix(request.visitor, mTotalVisits);
     const bool complete = prefix >= mTotalVisits;
     const std::size_t cut = safeCut(prefix);
-    if (!mAuthored || mAuthoredVisits > cut) {
-        mAuthored.emplace(kWidth, kHeight, false);
+    // Starting afresh clears the kept raster band by band rather than making a new one, whose
+    // pages the system would have to find again.
+    const bool restart = !mAuthoredValid || mAuthoredVisits > cut;
+    if (restart)
         mAuthoredVisits = 0;
-    }
+    if (!mAuthored)
+        mAuthored.emplace(kWidth, kHeight, false);
     const bool addAuthored = cut > mAuthoredVisits;
     const bool drawVisitor = !complete || cut < mTotalVisits;
     fw::cairo::SurfaceImage& out = picture(into);
@@ -152,6 +162,7 @@ RevealPicture RevealPictures::make(const RevealRequest& request, int into, int b
     };
     std::vector<BandResult> results(kBands);
     const fw::svg::Doc& doc = *request.doc;
+    mAuthoredValid = false;  // until every band is done, should one of them fail
     // Each band is drawn on its thread's own raster with the clip one row wider than the band on
     // either side, and only the band's rows are kept: cairo works out a row where its clip cuts
     // edges apart a little differently from a row that edges run through, and the band's rows
@@ -163,11 +174,14 @@ RevealPicture RevealPictures::make(const RevealRequest& request, int into, int b
     mBands.run(kHeight, kBands, [&](int thread, int band, int top, int bottom) {
         fw::cairo::SurfaceImage& scratch = this->scratch(thread);
         const int clipTop = std::max(0, top - 1), clipBottom = std::min(kHeight, bottom + 1);
-        copyRows(*mAuthored, scratch, top, bottom);
-        if (addAuthored) {
+        if (restart)
+            clearRows(scratch, top, bottom);
+        else
+            copyRows(*mAuthored, scratch, top, bottom);
+        if (addAuthored)
             drawRows(scratch, clipTop, clipBottom, doc, nullptr, {.paintFrom = mAuthoredVisits + 1, .stopAfter = cut});
+        if (addAuthored || restart)
             copyRows(scratch, *mAuthored, top, bottom);
-        }
         BandResult& result = results[static_cast<std::size_t>(band)];
         if (drawVisitor) {
             // The visitor answers yes to the visits already drawn; it sees them all the same, so
@@ -190,6 +204,7 @@ RevealPicture RevealPictures::make(const RevealRequest& request, int into, int b
         }
     });
     mAuthoredVisits = std::max(mAuthoredVisits, cut);
+    mAuthoredValid = true;
 
     RevealPicture made;
     made.surface = &out;

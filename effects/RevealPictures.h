@@ -63,6 +63,7 @@ private:
     std::vector<LayerSpan> mLayers;
     std::size_t mTotalVisits = 0;
     std::optional<fw::cairo::SurfaceImage> mAuthored;  // visits 1..mAuthoredVisits as authored
+    bool mAuthoredValid = false;                       // false: holds another document's visits
     std::size_t mAuthoredVisits = 0;
     std::array<std::optional<fw::cairo::SurfaceImage>, kPictures> mPictures;
     std::vector<std::optional<fw::cairo::SurfaceImage>> mScratch;  // one for each thread of the crew
