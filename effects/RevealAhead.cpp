@@ -71,7 +71,6 @@ void RevealAhead::work()
         mPending.reset();
         const int into = freePicture();
         const int base = mLent;
-        mInWorkPicture = into;
         lock.unlock();
         std::optional<RevealPicture> made;
         std::exception_ptr error;
@@ -83,7 +82,6 @@ void RevealAhead::work()
         lock.lock();
         mDoneRequest = std::move(mInWork);
         mInWork.reset();
-        mInWorkPicture = -1;
         mDone = made;
         mDoneError = error;
         mChanged.notify_all();

@@ -42,7 +42,6 @@ private:
     std::condition_variable mChanged;
     std::optional<RevealRequest> mPending;  // asked for, not started
     std::optional<RevealRequest> mInWork;   // being made
-    int mInWorkPicture = -1;
     std::optional<RevealRequest> mDoneRequest;
     std::optional<RevealPicture> mDone;     // made, not taken yet
     std::exception_ptr mDoneError;
