@@ -1,7 +1,8 @@
 #pragma once
 // The SVG reveal: the node visitor that draws the first nodes as authored and outlines the next,
 // the reveal counter it advances, and the rasteriser that draws a document into a 1920x1080
-// texture left bound on texture unit 1. Main thread only, with the main GL context current.
+// texture left bound on texture unit 1. Called on the main thread only, with the main GL context
+// current; the pictures themselves are drawn on threads of their own (RevealAhead).
 
 #include "framework/gl/Texture.h"
 #include "framework/svg/Doc.h"
@@ -26,9 +27,16 @@ extern fw::gl::TextureRef gSvgTexture;
 void renderSvgTexture(fw::svg::DocRef doc,
                       const std::function<bool(const fw::svg::Node&, fw::svg::Style*)>& visitor);
 
-// Where the last call of renderSvgTexture spent its time, in milliseconds: drawing, copying the
-// kept raster, and making the texture. For the benchmarks; nothing in the program reads it.
+// Starts making, off the main thread, the picture that the first reveal step of a freshly loaded
+// document will show; the step itself still comes when the per-frame update makes it.
+void prepareSvgReveal(const fw::svg::DocRef& doc);
+
+// What the last call of renderSvgTexture cost, in milliseconds: the wait on the main thread for
+// its picture, the time the picture took to make (off the main thread, mostly before the call),
+// and the upload. `drew` is false for a step that found the drawing complete on the texture
+// already. For the benchmarks; nothing in the program reads it.
 struct SvgRevealTimings {
-    double rasterMs = 0, copyMs = 0, uploadMs = 0;
+    double waitMs = 0, makeMs = 0, uploadMs = 0;
+    bool drew = false;
 };
 const SvgRevealTimings& lastSvgRevealTimings();

@@ -65,6 +65,7 @@ void ZuzudiZezOri::update()
         if (set == channelSet) {
             mSvgDoc = fw::svg::Doc::create(fw::app::loadResource(svgId, "SVG"), {});
             gSvgRevealCount = 0.0f;
+            prepareSvgReveal(mSvgDoc);
         }
     }
 }

@@ -50,7 +50,7 @@ struct Frame {
     double cpuMs = 0, wallMs = 0;
     Kind kind = Kind::Ordinary;
     int row = 0;  // on screen as the frame began
-    double rasterMs = 0, copyMs = 0, uploadMs = 0;
+    double waitMs = 0, makeMs = 0, uploadMs = 0;  // of a drawing SVG step
 };
 
 struct Take {
@@ -117,10 +117,10 @@ int main(int argc, char** argv)
             takes.push_back({rowBefore, msBetween(first, frame.start) / 1000.0, index - switchFrame});
         } else if (svgStep) {
             const SvgRevealTimings& t = lastSvgRevealTimings();
-            frame.rasterMs = t.rasterMs;
-            frame.copyMs = t.copyMs;
+            frame.waitMs = t.waitMs;
+            frame.makeMs = t.makeMs;
             frame.uploadMs = t.uploadMs;
-            frame.kind = t.rasterMs + t.copyMs + t.uploadMs > 0.0 ? Kind::SvgDrawingStep : Kind::SvgStep;
+            frame.kind = t.drew ? Kind::SvgDrawingStep : Kind::SvgStep;
         }
         if (gEffectIndex != rowBefore)
             switchFrame = index;
@@ -144,13 +144,13 @@ int main(int argc, char** argv)
             ++missedAfter[int(frames[i - 1].kind)];
         }
     }
-    std::vector<double> cpu[4], wall[4], raster, copy, upload;
+    std::vector<double> cpu[4], wall[4], wait, make, upload;
     for (const Frame& f : frames) {
         cpu[int(f.kind)].push_back(f.cpuMs);
         wall[int(f.kind)].push_back(f.wallMs);
         if (f.kind == Kind::SvgDrawingStep) {
-            raster.push_back(f.rasterMs);
-            copy.push_back(f.copyMs);
+            wait.push_back(f.waitMs);
+            make.push_back(f.makeMs);
             upload.push_back(f.uploadMs);
         }
     }
@@ -173,19 +173,19 @@ int main(int argc, char** argv)
     std::printf("Wall time of update + draw:\n");
     for (Kind kind : kKinds)
         printSummary(nameOf(kind), wall[int(kind)]);
-    std::printf("Parts of the drawing SVG steps:\n");
-    printSummary("raster", raster);
-    printSummary("copy", copy);
+    std::printf("Parts of the drawing SVG steps (the picture is made on the reveal's own threads):\n");
+    printSummary("wait for the picture", wait);
+    printSummary("making the picture", make);
     printSummary("upload", upload);
-    std::printf("  drawing steps over 10 ms CPU (row, step of the row, raster, copy, upload ms):\n");
+    std::printf("  drawing steps over 8 ms CPU (row, step of the row, CPU, wait, make, upload ms):\n");
     int stepOfRow = 0, rowOfStep = -1;
     for (const Frame& f : frames) {
         if (f.kind != Kind::SvgDrawingStep)
             continue;
         stepOfRow = f.row == rowOfStep ? stepOfRow + 1 : 1;
         rowOfStep = f.row;
-        if (f.cpuMs > 10.0)
-            std::printf("    row %2d  step %3d  %7.3f %7.3f %7.3f\n", f.row, stepOfRow, f.rasterMs, f.copyMs,
+        if (f.cpuMs > 8.0)
+            std::printf("    row %2d  step %3d  %7.3f %7.3f %7.3f %7.3f\n", f.row, stepOfRow, f.cpuMs, f.waitMs, f.makeMs,
                         f.uploadMs);
     }
     std::printf("Takes (row on screen, seconds since the first frame, frames after the switch before it):\n");

@@ -1,7 +1,11 @@
 // Times reveal steps of the program's three drawings at 1920x1080 in three phases (the first
-// steps, half revealed, fully revealed): median and 99th percentile of the whole step and of its
-// raster, copy and upload parts; the same for a full redraw (new surface, whole document, new
-// texture) as every step would cost without the kept raster; and both against rsvg-convert
+// steps, half revealed, fully revealed): median and 99th percentile of the whole step on the
+// main thread and of its parts (the wait for its picture, the picture's making on the reveal's
+// own threads, the upload). Paced as the program paces them: the document is loaded one frame
+// before the first step (the least lead the per-frame update gives) and the steps follow each
+// other every third frame. The same steps back to back, where each waits for its whole picture,
+// show the cost without the lead. Then a full redraw (new surface, whole document in one pass,
+// new texture) as every step would cost without the kept raster and the bands, and rsvg-convert
 // rendering the same document at the same size. Run on a display: DISPLAY=:N svg_reveal_bench
 
 #include "effects/SvgReveal.h"
@@ -20,6 +24,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -29,8 +34,10 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 struct Sample {
-    double total, raster, copy, upload;
+    double total, wait, make, upload;
 };
+
+constexpr auto kFrame = std::chrono::microseconds(16667);
 
 double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
@@ -50,29 +57,37 @@ void report(const std::string& doc, const std::string& phase, const std::vector<
         return std::pair{percentile(v, 0.5), percentile(v, 0.99)};
     };
     const auto [t50, t99] = column(&Sample::total);
-    const auto [r50, r99] = column(&Sample::raster);
-    const auto [c50, c99] = column(&Sample::copy);
+    const auto [w50, w99] = column(&Sample::wait);
+    const auto [m50, m99] = column(&Sample::make);
     const auto [u50, u99] = column(&Sample::upload);
-    std::printf("%-28s %-14s %5zu  %7.2f %7.2f | %6.2f %6.2f | %6.2f %6.2f | %6.2f %6.2f\n", doc.c_str(), phase.c_str(),
-                samples.size(), t50, t99, r50, r99, c50, c99, u50, u99);
+    std::printf("%-28s %-20s %5zu  %7.2f %7.2f | %6.2f %6.2f | %6.2f %6.2f | %6.2f %6.2f\n", doc.c_str(), phase.c_str(),
+                samples.size(), t50, t99, w50, w99, m50, m99, u50, u99);
 }
 
 // Steps as the per-frame update makes them, `count` of them from the reveal count `start`, on a
 // freshly read document (so the first of them builds the kept raster); `skip` steps are warm-up.
-std::vector<Sample> revealSteps(const fs::path& file, float start, int count, int skip, int repeats)
+// Paced: the document is loaded one frame before the first step, as update loads it at a take,
+// and the steps come every third frame; otherwise they follow each other at once.
+std::vector<Sample> revealSteps(const fs::path& file, float start, int count, int skip, int repeats, bool paced)
 {
     std::vector<Sample> samples;
     for (int r = 0; r < repeats; ++r) {
         const auto doc = fw::svg::Doc::create(fw::loadFile(file));
         gSvgRevealCount = start;
+        if (start == 0)
+            prepareSvgReveal(doc);  // what update does after loading a document
+        auto next = Clock::now() + kFrame;
         for (int i = 0; i < count + skip; ++i) {
+            if (paced)
+                std::this_thread::sleep_until(next);
             const auto t0 = Clock::now();
             renderSvgTexture(doc, SlowFillVisitor{0, gSvgRevealCount, &gSvgRevealCount, 1.0f, 0});
             glFinish();
             const double total = ms(Clock::now() - t0);
+            next = t0 + 3 * kFrame;
             const SvgRevealTimings& t = lastSvgRevealTimings();
             if (i >= skip)
-                samples.push_back({total, t.rasterMs, t.copyMs, t.uploadMs});
+                samples.push_back({total, t.waitMs, t.makeMs, t.uploadMs});
         }
     }
     return samples;
@@ -102,7 +117,7 @@ std::vector<Sample> fullRedraws(const fs::path& file, float start, int count)
         texture->bind(1);
         glFinish();
         const auto t2 = Clock::now();
-        samples.push_back({ms(t2 - t0), ms(t1 - t0), 0, ms(t2 - t1)});
+        samples.push_back({ms(t2 - t0), 0, ms(t1 - t0), ms(t2 - t1)});
     }
     return samples;
 }
@@ -151,15 +166,17 @@ int main()
             files.push_back(entry.path());
     std::sort(files.begin(), files.end());
 
-    std::printf("%-28s %-14s %5s  %15s | %13s | %13s | %13s\n", "drawing", "phase", "n", "step median p99",
-                "raster", "copy", "upload");
+    std::printf("%-28s %-20s %5s  %15s | %13s | %13s | %13s\n", "drawing", "phase", "n", "step median p99",
+                "wait", "make", "upload");
     for (const fs::path& file : files) {
         const std::string name = file.filename().string();
         const auto visits = static_cast<float>(visitsOf(file));
         const float half = std::max(0.0f, std::floor(visits / 2));
-        report(name, "first steps", revealSteps(file, 0, 20, 0, 10));
-        report(name, "half revealed", revealSteps(file, half, 20, 1, 10));
-        report(name, "fully revealed", revealSteps(file, visits, 100, 1, 2));
+        report(name, "first steps", revealSteps(file, 0, 20, 0, 10, true));
+        report(name, "half revealed", revealSteps(file, half, 20, 1, 10, true));
+        report(name, "fully revealed", revealSteps(file, visits, 100, 1, 2, true));
+        report(name, "unpaced: first", revealSteps(file, 0, 20, 0, 10, false));
+        report(name, "unpaced: half", revealSteps(file, half, 20, 1, 10, false));
         const auto fullFirst = fullRedraws(file, 0, 40);
         const auto fullHalf = fullRedraws(file, half, 40);
         const auto fullAll = fullRedraws(file, visits, 40);

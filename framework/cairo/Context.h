@@ -19,6 +19,8 @@ public:
     explicit Context(SurfaceImage& surface);
 
     cairo_t* get() const { return mCr.get(); }
+    // Later drawing changes only the rows [top, bottom); coverage inside them is unchanged.
+    void clipToRows(int top, int bottom);
 
 private:
     std::unique_ptr<cairo_t, ContextDeleter> mCr;

@@ -15,6 +15,12 @@ Matrix Matrix::rotate(double degrees)
     return {c, s, -s, c, 0, 0};
 }
 
+bool Matrix::isFinite() const
+{
+    return std::isfinite(a) && std::isfinite(b) && std::isfinite(c) && std::isfinite(d) && std::isfinite(e) &&
+           std::isfinite(f);
+}
+
 Matrix Matrix::skewX(double degrees) { return {1, 0, std::tan(radians(degrees)), 1, 0, 0}; }
 
 Matrix Matrix::skewY(double degrees) { return {1, std::tan(radians(degrees)), 0, 1, 0, 0}; }

@@ -19,6 +19,7 @@ struct Matrix {
     static Matrix skewY(double degrees);
 
     bool isIdentity() const { return *this == Matrix{}; }
+    bool isFinite() const;
     Point apply(Point p) const { return {a * p.x + c * p.y + e, b * p.x + d * p.y + f}; }
 
     // (lhs * rhs).apply(p) == lhs.apply(rhs.apply(p)): rhs acts first.

@@ -1,5 +1,6 @@
 #include "framework/svg/DocReader.h"
 
+#include "framework/svg/ElementDepth.h"
 #include "framework/svg/ParseException.h"
 #include "framework/svg/Path.h"
 #include "framework/svg/PathParser.h"
@@ -10,6 +11,8 @@
 #include <rapidxml/rapidxml.hpp>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <string>
 
 namespace fw::svg {
@@ -46,6 +49,10 @@ public:
         });
         contents.dimensions = wrapped(root, [&] { return dimensions(root); });
         contents.children = children(root);
+        wrapped(root, [&] {
+            if (!unionOfChildren(contents.children).isFiniteAsFloat())
+                throw ParseException("its bounding box is not finite");
+        });
         return contents;
     }
 
@@ -67,17 +74,25 @@ private:
         const std::string_view name = svgLocalName(e);
         if (name == "g") {
             NodeAttributes a = wrapped(e, [&] { return attributes(e); });
-            return std::make_unique<Group>(std::move(a), children(e));
+            return wrapped(e, [&] { return withDrawableBox(std::make_unique<Group>(std::move(a), children(e))); });
         }
         if (name == "path") {
             return wrapped(e, [&] {
                 NodeAttributes a = attributes(e);
                 const auto* d = e.first_attribute("d");
                 PathData data = d ? parsePathData({d->value(), d->value_size()}) : PathData();
-                return std::make_unique<Path>(std::move(a), std::move(data));
+                return withDrawableBox(std::make_unique<Path>(std::move(a), std::move(data)));
             });
         }
         return nullptr;
+    }
+
+    // A box that overflows makes its area, and so the reveal's outline budget, not a number.
+    static std::unique_ptr<Node> withDrawableBox(std::unique_ptr<Node> node)
+    {
+        if (!node->getBounds().isFiniteAsFloat())
+            throw ParseException("its bounding box is not finite");
+        return node;
     }
 
     NodeAttributes attributes(XmlNode& e)
@@ -124,6 +139,8 @@ private:
             throw ParseException(std::string("the root's ") + name + " \"" + attr->value() + "\" is not a length");
         if (in.consume('%'))
             return fallback;
+        if (!(std::abs(*n) <= std::numeric_limits<float>::max()))
+            throw ParseException(std::string("the root's ") + name + " \"" + attr->value() + "\" is not finite");
         return static_cast<float>(*n);
     }
 
@@ -141,6 +158,11 @@ private:
         }
         if (!in.atEnd() || v[2] < 0 || v[3] < 0)
             throw ParseException("viewBox \"" + std::string(text) + "\" is not four numbers");
+        Bounds box;
+        box.include(Point{v[0], v[1]});
+        box.include(Point{v[0] + v[2], v[1] + v[3]});
+        if (!box.isFiniteAsFloat())
+            throw ParseException("viewBox \"" + std::string(text) + "\" is not finite");
         return {static_cast<float>(v[0]), static_cast<float>(v[1]), static_cast<float>(v[0] + v[2]),
                 static_cast<float>(v[1] + v[3])};
     }
@@ -185,10 +207,26 @@ std::string positionOf(const std::vector<char>& text, const char* where)
     return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
+// The XML parser descends once per level of nesting: refuse a document that nests too deeply
+// before it starts, naming the element and its line.
+void refuseDeepNesting(const std::vector<char>& text)
+{
+    const std::string_view markup(text.data(), text.size());
+    const std::size_t at = firstElementDeeperThan(markup, kMaxElementDepth);
+    if (at == std::string_view::npos)
+        return;
+    const std::size_t nameEnd = markup.find_first_of(" \t\r\n/>", at);
+    const std::string name(markup.substr(at, std::min(nameEnd, markup.size()) - at));
+    const auto line = 1 + std::count(markup.begin(), markup.begin() + static_cast<std::ptrdiff_t>(at), '\n');
+    throw ParseException("SVG <" + name + "> at line " + std::to_string(line) + ": elements nest more than " +
+                         std::to_string(kMaxElementDepth) + " deep");
+}
+
 } // namespace
 
 DocContents readDocument(std::vector<char>& text)
 {
+    refuseDeepNesting(text);
     // The parser overwrites the text as it goes; keep a copy for placing errors by line.
     const std::vector<char> original = text;
     rapidxml::xml_document<char> xml;

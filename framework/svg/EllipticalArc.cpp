@@ -15,15 +15,15 @@ double angleBetween(double ux, double uy, double vx, double vy)
 
 } // namespace
 
-void appendArc(PathData& path, const ArcParameters& arc, Point to)
+bool appendArc(PathData& path, const ArcParameters& arc, Point to)
 {
     const Point from = path.currentPoint();
     if (from == to)
-        return;
+        return true;
     double rx = std::abs(arc.rx), ry = std::abs(arc.ry);
     if (rx == 0 || ry == 0) {
         path.lineTo(to);
-        return;
+        return true;
     }
     const double phi = arc.xAxisRotation * std::numbers::pi / 180.0;
     const double cosPhi = std::cos(phi), sinPhi = std::sin(phi);
@@ -63,6 +63,9 @@ void appendArc(PathData& path, const ArcParameters& arc, Point to)
         delta -= 2 * std::numbers::pi;
     else if (arc.sweep && delta < 0)
         delta += 2 * std::numbers::pi;
+    for (const double v : {rx, ry, cx, cy, theta1, delta})
+        if (!std::isfinite(v))
+            return false;
 
     // One cubic per quarter turn at most; each approximates its unit-circle arc with
     // control distance 4/3 tan(step/4), then takes the ellipse's scale, rotation and centre.
@@ -81,6 +84,7 @@ void appendArc(PathData& path, const ArcParameters& arc, Point to)
         path.cubicTo(c1, c2, i + 1 == pieces ? to : map(c3, s3));
         t = t2;
     }
+    return true;
 }
 
 } // namespace fw::svg

@@ -15,7 +15,8 @@ struct ArcParameters {
 
 // Appends the arc from the path's current point to `to`: nothing when the end points coincide,
 // a line when a radius is zero, radii scaled up when they cannot span the end points, and one
-// cubic per quarter turn or less.
-void appendArc(PathData& path, const ArcParameters& arc, Point to);
+// cubic per quarter turn or less. False, with nothing appended, when the arc's centre, radii or
+// sweep overflow double precision.
+bool appendArc(PathData& path, const ArcParameters& arc, Point to);
 
 } // namespace fw::svg

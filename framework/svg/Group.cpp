@@ -2,17 +2,10 @@
 
 namespace fw::svg {
 
-Group::Group(NodeAttributes attributes, std::vector<std::unique_ptr<Node>> children)
-    : Node(std::move(attributes)), mChildren(std::move(children))
-{
-    for (const auto& child : mChildren)
-        child->mParent = this;
-}
-
-Bounds Group::computeBounds() const
+Bounds unionOfChildren(const std::vector<std::unique_ptr<Node>>& children)
 {
     Bounds box;
-    for (const auto& child : mChildren) {
+    for (const auto& child : children) {
         const Bounds& b = child->getBounds();
         if (b.isEmpty() || b.x2 - b.x1 <= 0 || b.y2 - b.y1 <= 0)
             continue;  // lines, lone points and empty groups do not widen a group
@@ -21,6 +14,13 @@ Bounds Group::computeBounds() const
             box.include(m.apply(corner));
     }
     return box;
+}
+
+Group::Group(NodeAttributes attributes, std::vector<std::unique_ptr<Node>> children)
+    : Node(std::move(attributes), unionOfChildren(children)), mChildren(std::move(children))
+{
+    for (const auto& child : mChildren)
+        child->mParent = this;
 }
 
 } // namespace fw::svg

@@ -6,15 +6,15 @@
 
 namespace fw::svg {
 
+// The box of a group with these children (see Node::getBoundingBox).
+Bounds unionOfChildren(const std::vector<std::unique_ptr<Node>>& children);
+
 class Group : public Node {
 public:
     Group(NodeAttributes attributes, std::vector<std::unique_ptr<Node>> children);
 
     const std::vector<std::unique_ptr<Node>>& getChildren() const { return mChildren; }
     const Group* asGroup() const override { return this; }
-
-protected:
-    Bounds computeBounds() const override;
 
 private:
     std::vector<std::unique_ptr<Node>> mChildren;

@@ -4,16 +4,9 @@
 
 namespace fw::svg {
 
-Node::Node(NodeAttributes attributes)
-    : mId(attributes.id), mStyle(std::move(attributes.style)), mTransform(attributes.transform)
+Node::Node(NodeAttributes attributes, Bounds bounds)
+    : mId(attributes.id), mStyle(std::move(attributes.style)), mTransform(attributes.transform), mBounds(bounds)
 {
-}
-
-const Bounds& Node::getBounds() const
-{
-    if (!mBounds)
-        mBounds = computeBounds();
-    return *mBounds;
 }
 
 Rectf Node::getBoundingBox() const

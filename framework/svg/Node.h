@@ -36,9 +36,10 @@ public:
 
     // The tight box of the node's geometry in its own coordinates, before its own transform;
     // (0, 0, 0, 0) when it has none. A group's box is the union of those of its children with a
-    // positive area, each mapped through the child's transform. Computed once, then cached.
+    // positive area, each mapped through the child's transform. Worked out when the node is made
+    // (its children exist by then), so reading it is safe from any thread and never recurses.
     Rectf getBoundingBox() const;
-    const Bounds& getBounds() const;
+    const Bounds& getBounds() const { return mBounds; }
 
     // Draws this node as the root of the drawing; the renderer visits its descendants.
     void render(Renderer& renderer) const;
@@ -47,8 +48,7 @@ public:
     virtual const Path* asPath() const { return nullptr; }
 
 protected:
-    explicit Node(NodeAttributes attributes);
-    virtual Bounds computeBounds() const = 0;
+    Node(NodeAttributes attributes, Bounds bounds);
 
 private:
     friend class Group;  // sets the parent of its children
@@ -56,7 +56,7 @@ private:
     Style mStyle;
     Matrix mTransform;
     const Node* mParent = nullptr;
-    mutable std::optional<Bounds> mBounds;
+    Bounds mBounds;
 };
 
 } // namespace fw::svg

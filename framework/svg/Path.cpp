@@ -2,6 +2,6 @@
 
 namespace fw::svg {
 
-Path::Path(NodeAttributes attributes, PathData data) : Node(std::move(attributes)), mData(std::move(data)) {}
+Path::Path(NodeAttributes attributes, PathData data) : Node(std::move(attributes), data.bounds()), mData(std::move(data)) {}
 
 } // namespace fw::svg

@@ -10,9 +10,6 @@ public:
     const PathData& getPathData() const { return mData; }
     const Path* asPath() const override { return this; }
 
-protected:
-    Bounds computeBounds() const override { return mData.bounds(); }
-
 private:
     PathData mData;
 };

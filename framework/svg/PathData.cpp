@@ -3,8 +3,21 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace fw::svg {
+
+bool Bounds::isFiniteAsFloat() const
+{
+    if (isEmpty())
+        return true;
+    constexpr double kMax = std::numeric_limits<float>::max();
+    for (const double v : {x1, y1, x2, y2})
+        if (!(std::abs(v) <= kMax))
+            return false;
+    return std::isfinite(static_cast<float>(x2) - static_cast<float>(x1)) &&
+           std::isfinite(static_cast<float>(y2) - static_cast<float>(y1));
+}
 
 void Bounds::include(Point p)
 {

@@ -24,6 +24,9 @@ struct PathSegment {
 struct Bounds {
     double x1 = 1, y1 = 1, x2 = 0, y2 = 0;
     bool isEmpty() const { return x1 > x2 || y1 > y2; }
+    // Empty, or with corners, width and height all finite in single precision, the precision
+    // in which boxes are handed out and their areas summed.
+    bool isFiniteAsFloat() const;
     void include(Point p);
     void include(const Bounds& other);
 };

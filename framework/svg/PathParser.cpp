@@ -5,6 +5,7 @@
 #include "framework/svg/Scanner.h"
 
 #include <cctype>
+#include <cmath>
 #include <string>
 
 namespace fw::svg {
@@ -50,13 +51,17 @@ private:
         // The first argument group is required; more groups repeat the command.
         bool firstGroup = true;
         do {
-            argumentGroup(upper, relative, firstGroup);
+            const std::size_t at = mIn.position();
+            const std::size_t segmentsBefore = mPath.segments().size();
+            argumentGroup(upper, relative, firstGroup, at);
+            if (!finiteFrom(segmentsBefore))
+                failAt("the command's points are too large to draw", at);
             firstGroup = false;
             mIn.skipSeparator();
         } while (startsNumber());
     }
 
-    void argumentGroup(char command, bool relative, bool firstGroup)
+    void argumentGroup(char command, bool relative, bool firstGroup, std::size_t at)
     {
         const Point pen = mPath.currentPoint();
         auto point = [&] {
@@ -126,13 +131,24 @@ private:
             mIn.skipSeparator();
             arc.sweep = flag();
             mIn.skipSeparator();
-            appendArc(mPath, arc, point());
+            if (!appendArc(mPath, arc, point()))
+                failAt("the arc is too large to draw", at);
             mLastControl = Last::None;
             return;
         }
         default:
             fail("a path command");
         }
+    }
+
+    bool finiteFrom(std::size_t first) const
+    {
+        const auto& segments = mPath.segments();
+        for (std::size_t i = first; i < segments.size(); ++i)
+            for (const Point p : {segments[i].c1, segments[i].c2, segments[i].to})
+                if (!std::isfinite(p.x) || !std::isfinite(p.y))
+                    return false;
+        return true;
     }
 
     void cubic(Point c1, Point c2, Point to)
@@ -182,13 +198,13 @@ private:
         return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.';
     }
 
-    [[noreturn]] void fail(const char* expected) const { fail(expected, mIn.position()); }
-    [[noreturn]] void fail(const char* expected, std::size_t at) const
+    [[noreturn]] void fail(const char* expected) const { failAt("expected " + std::string(expected), mIn.position()); }
+    [[noreturn]] void failAt(const std::string& what, std::size_t at) const
     {
         const std::string_view text = mIn.text();
         const std::size_t from = at > 10 ? at - 10 : 0;
-        throw ParseException("path data: expected " + std::string(expected) + " at offset " +
-                             std::to_string(at) + " (near \"" + std::string(text.substr(from, 20)) + "\")");
+        throw ParseException("path data: " + what + " at offset " + std::to_string(at) + " (near \"" +
+                             std::string(text.substr(from, 20)) + "\")");
     }
 
     enum class Last { None, Cubic, Quadratic };

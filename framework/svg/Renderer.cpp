@@ -3,11 +3,16 @@
 #include "framework/svg/Group.h"
 #include "framework/svg/Path.h"
 
+#include <cmath>
 #include <vector>
 
 namespace fw::svg {
 
-bool isInvertible(const Matrix& m) { return m.a * m.d - m.b * m.c != 0; }
+bool canDrawThrough(const Matrix& m)
+{
+    const double det = m.a * m.d - m.b * m.c;
+    return m.isFinite() && std::isfinite(det) && det != 0 && std::isfinite(1 / det);
+}
 
 void Renderer::draw(const Node& root)
 {
@@ -22,8 +27,9 @@ void Renderer::draw(const Node& root)
         style = (*it)->getStyle().resolvedAgainst(style);
         outer = outer * (*it)->getTransform();
     }
-    if (!isInvertible(outer))
+    if (!canDrawThrough(outer))
         return;
+    mCurrent = outer;
     const bool pushed = !outer.isIdentity();
     if (pushed)
         pushTransform(outer);
@@ -34,11 +40,17 @@ void Renderer::draw(const Node& root)
 
 void Renderer::drawNode(const Node& node, const Style& style, bool painted)
 {
-    if (!style.isRendered() || !isInvertible(node.getTransform()))
+    if (!style.isRendered())
         return;
     const bool transformed = !node.getTransform().isIdentity();
-    if (transformed)
+    const Matrix outer = mCurrent;
+    if (transformed) {
+        const Matrix composed = mCurrent * node.getTransform();
+        if (!canDrawThrough(node.getTransform()) || !canDrawThrough(composed))
+            return;
+        mCurrent = composed;
         pushTransform(node.getTransform());
+    }
     if (const Path* path = node.asPath()) {
         if (painted && style.isVisible())
             drawPath(*path, style);
@@ -51,8 +63,10 @@ void Renderer::drawNode(const Node& node, const Style& style, bool painted)
         if (layered)
             popLayer(style.getOpacity());
     }
-    if (transformed)
+    if (transformed) {
         popTransform();
+        mCurrent = outer;
+    }
 }
 
 void Renderer::drawChildren(const Group& group, const Style& style)

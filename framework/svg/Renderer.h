@@ -4,6 +4,8 @@
 // it is drawn, in document order, with a copy of its resolved style that the visitor may change
 // and that the node (and, by inheritance, its children) is then drawn with. A false answer
 // leaves the node and all beneath it out. The visit comes before the tests for hidden nodes.
+// A node whose transform, composed onto its ancestors', cannot be drawn through is left out with
+// all beneath it, and the rest of the drawing goes on.
 
 #include "framework/svg/Affine.h"
 #include "framework/svg/Style.h"
@@ -55,13 +57,17 @@ private:
     void drawNode(const Node& node, const Style& style, bool painted);
     void drawChildren(const Group& group, const Style& style);
 
+    // The node's transform composed onto its ancestors', in the order cairo composes them.
+    Matrix mCurrent;
     Visitor mVisitor;
     VisitWindow mWindow;
     std::size_t mVisits = 0;
     bool mStopped = false;
 };
 
-// Whether the transform can be drawn through: a singular matrix collapses the node to nothing.
-bool isInvertible(const Matrix& m);
+// Whether a node can be drawn through this matrix: finite, with a determinant that is neither
+// zero (the node collapses to nothing) nor too large or small to invert. The determinant is
+// worked out as cairo works it out, so no matrix passed here puts a cairo context in error.
+bool canDrawThrough(const Matrix& m);
 
 } // namespace fw::svg

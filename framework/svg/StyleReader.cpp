@@ -6,6 +6,7 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -203,11 +204,11 @@ bool applyProperty(Style& style, std::string_view name, std::string_view rawValu
         setIf(parseOpacity(value), [&](float v) { style.setOpacity(v); });
     } else if (name == "stroke-width") {
         const auto w = parseLength(value);
-        if (w && *w >= 0)
+        if (w && *w >= 0 && *w <= std::numeric_limits<float>::max())
             style.setStrokeWidth(static_cast<float>(*w));
     } else if (name == "stroke-miterlimit") {
         const auto m = parseLength(value);
-        if (m && *m >= 1)
+        if (m && *m >= 1 && *m <= std::numeric_limits<float>::max())
             style.setMiterLimit(static_cast<float>(*m));
     } else if (name == "stroke-linecap") {
         setIf(parseKeyword(value, kCaps), [&](LineCap v) { style.setLineCap(v); });

@@ -83,6 +83,8 @@ Matrix parseTransform(std::string_view text)
             fail(in, "expected a transform name");
         const auto args = arguments(in);
         result = result * one(name, args, in);
+        if (!result.isFinite())
+            fail(in, "the transform is not finite");
         in.skipSeparator();
     }
     return result;

@@ -42,6 +42,23 @@ const char* kLayersAndTransforms = R"~(<svg width="1920" height="1080">
   <path fill="#8888ff" d="M500 10H700V200H500Z"/>
 </svg>)~";
 
+// Shapes that cross the rows where the pictures are cut into bands (every 67 or 68 rows), with
+// thick mitred and square-capped strokes, near-horizontal edges, curves and layered groups, and
+// a path that goes on after a close without a move.
+const char* kAcrossBands = R"~(<svg width="1920" height="1080">
+  <path fill="#204080" stroke="#ffcc00" stroke-width="9" stroke-linejoin="miter" stroke-miterlimit="10"
+        d="M40 60L400 70L60 140ZL500 200L20 280Z"/>
+  <path fill="none" stroke="#ffffff" stroke-width="5" stroke-linecap="square"
+        d="M600 66.5H1200M600 134.6H1200M650 40V300"/>
+  <g opacity="0.6" transform="rotate(3 960 540)">
+    <path fill="#ff4400" d="M300 330C700 200 900 600 1300 400L1250 560Z"/>
+    <path fill="#00ff88" fill-opacity="0.5" stroke="#8800ff" stroke-width="3" d="M200 470L1600 478L1580 545L220 536Z"/>
+  </g>
+  <path fill="#ff00ff" opacity="0.7" stroke="#00ffff" stroke-width="12" d="M1400 590L1800 612L1700 700Z"/>
+  <path fill="none" stroke="#88ff88" stroke-width="1" d="M10 1079C600 800 1200 1079 1910 742"/>
+  <path fill="#aaaaaa" fill-rule="evenodd" d="M800 800H1100V1000H800ZM850 876H1050V946H850Z"/>
+</svg>)~";
+
 class RevealIdentity : public testing::Test {
 protected:
     static void SetUpTestSuite() { sGl = std::make_unique<tarnvale::test::GlTestContext>(); }
@@ -106,6 +123,11 @@ TEST_F(RevealIdentity, ProgramsDrawingsAtEveryStep)
 TEST_F(RevealIdentity, LayeredAndTransformedGroupsEnteredPartWay)
 {
     revealMatchesFullRedraws(reveal::parse(kLayersAndTransforms), "layers and transforms");
+}
+
+TEST_F(RevealIdentity, ShapesAcrossTheBandsOfThePictures)
+{
+    revealMatchesFullRedraws(reveal::parse(kAcrossBands), "across bands");
 }
 
 TEST_F(RevealIdentity, CountSetBackOnTheSameDocument)
