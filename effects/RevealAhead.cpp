@@ -1,6 +1,7 @@
 #include "effects/RevealAhead.h"
 
 #include <chrono>
+#include <exception>
 #include <utility>
 
 RevealAhead::RevealAhead(PictureLoader* loader) : mLoader(loader), mWorker(&RevealAhead::work, this) {}
@@ -64,6 +65,11 @@ int RevealAhead::freePicture() const
 void RevealAhead::work()
 {
     const bool loading = mLoader && mLoader->begin();
+    try {
+        mPictures.makeSurfaces();
+    } catch (const std::exception&) {
+        // The first picture that needs a surface raises it to its taker.
+    }
     std::unique_lock lock(mMutex);
     for (;;) {
         mChanged.wait(lock, [&] { return mStop || mPending; });

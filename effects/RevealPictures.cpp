@@ -104,6 +104,20 @@ fw::cairo::SurfaceImage& RevealPictures::picture(int index)
     return *slot;
 }
 
+void RevealPictures::makeSurfaces()
+{
+    if (!mAuthored)
+        mAuthored.emplace(kWidth, kHeight, false);
+    std::vector<fw::cairo::SurfaceImage*> all{&*mAuthored};
+    for (int i = 0; i < kPictures; ++i)
+        all.push_back(&picture(i));
+    for (int thread = 0; thread < mBands.threads(); ++thread)
+        all.push_back(&scratch(thread));
+    // New surfaces are black: writing black keeps them so.
+    for (fw::cairo::SurfaceImage* surface : all)
+        clearRows(*surface, 0, kHeight);
+}
+
 void RevealPictures::adopt(const fw::svg::DocRef& doc)
 {
     if (doc == mDoc)

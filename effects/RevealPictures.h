@@ -60,6 +60,10 @@ public:
     // (-1: none) row by row. `into` must not be the picture anyone else reads.
     RevealPicture make(const RevealRequest& request, int into, int base);
 
+    // Makes every surface now and has the system find its pages, which a first step would
+    // otherwise wait for. Raises fw::Exception when a surface cannot be made.
+    void makeSurfaces();
+
 private:
     struct LayerSpan {
         std::size_t first, last;  // visits of a group drawn in a layer of its own

@@ -2,12 +2,20 @@
 
 #include "framework/cairo/SurfaceImage.h"
 
+#include <algorithm>
 #include <exception>
+#include <thread>
 
 namespace {
 
 // How long the worker waits for a fence at a time before it asks again.
 constexpr GLuint64 kFenceWaitNs = 100'000'000;
+
+// On Mesa a draw in the main context waits while an upload in a context of the same share group
+// runs (they take one lock on the group's textures), and one upload call holds that lock for all
+// its rows: a draw that began during a whole picture's upload took 4 to 5 ms instead of 0.6. So
+// the rows go up in strips, and the lock is let go between them.
+constexpr int kStripRows = 64;
 
 fw::gl::Texture::Format revealFormat()
 {
@@ -83,8 +91,11 @@ bool RevealTextures::load(const RevealPicture& picture)
     mHolds[i] = kUnknown;  // until the rows are in
     const int first = whole ? 0 : picture.firstRewritten;
     const int last = whole ? RevealPictures::kHeight - 1 : picture.lastRewritten;
-    if (first <= last)
-        texture.update(picture.surface->getImageSource(), first, last - first + 1);
+    const fw::ImageSource image = picture.surface->getImageSource();
+    for (int top = first; top <= last; top += kStripRows) {
+        texture.update(image, top, std::min(kStripRows, last - top + 1));
+        std::this_thread::yield();
+    }
     // Done before the main context binds it: objects shared between contexts show one context's
     // changes to another only once they are complete.
     glFinish();

@@ -50,7 +50,8 @@ struct Frame {
     double cpuMs = 0, wallMs = 0;
     Kind kind = Kind::Ordinary;
     int row = 0;  // on screen as the frame began
-    double waitMs = 0, makeMs = 0, uploadMs = 0;  // of a drawing SVG step
+    double waitMs = 0, makeMs = 0, loadMs = 0, uploadMs = 0;  // of a drawing SVG step
+    bool loadedAhead = false;
 };
 
 struct Take {
@@ -119,7 +120,9 @@ int main(int argc, char** argv)
             const SvgRevealTimings& t = lastSvgRevealTimings();
             frame.waitMs = t.waitMs;
             frame.makeMs = t.makeMs;
+            frame.loadMs = t.loadMs;
             frame.uploadMs = t.uploadMs;
+            frame.loadedAhead = t.loadedAhead;
             frame.kind = t.drew ? Kind::SvgDrawingStep : Kind::SvgStep;
         }
         if (gEffectIndex != rowBefore)
@@ -144,14 +147,17 @@ int main(int argc, char** argv)
             ++missedAfter[int(frames[i - 1].kind)];
         }
     }
-    std::vector<double> cpu[4], wall[4], wait, make, upload;
+    std::vector<double> cpu[4], wall[4], wait, make, load, upload;
+    std::size_t loadedAhead = 0;
     for (const Frame& f : frames) {
         cpu[int(f.kind)].push_back(f.cpuMs);
         wall[int(f.kind)].push_back(f.wallMs);
         if (f.kind == Kind::SvgDrawingStep) {
             wait.push_back(f.waitMs);
             make.push_back(f.makeMs);
+            load.push_back(f.loadMs);
             upload.push_back(f.uploadMs);
+            loadedAhead += f.loadedAhead ? 1 : 0;
         }
     }
 
@@ -173,11 +179,14 @@ int main(int argc, char** argv)
     std::printf("Wall time of update + draw:\n");
     for (Kind kind : kKinds)
         printSummary(nameOf(kind), wall[int(kind)]);
-    std::printf("Parts of the drawing SVG steps (the picture is made on the reveal's own threads):\n");
+    std::printf("Parts of the drawing SVG steps (the picture is made on the reveal's own threads, and loaded\n"
+                "into its texture there in %zu of %zu steps; the others upload on the main thread):\n",
+                loadedAhead, wait.size());
     printSummary("wait for the picture", wait);
     printSummary("making the picture", make);
-    printSummary("upload", upload);
-    std::printf("  drawing steps over 8 ms CPU (row, step of the row, CPU, wait, make, upload ms):\n");
+    printSummary("loading it ahead", load);
+    printSummary("upload on the main thread", upload);
+    std::printf("  drawing steps over 8 ms CPU (row, step of the row, CPU, wait, make, load, upload ms):\n");
     int stepOfRow = 0, rowOfStep = -1;
     for (const Frame& f : frames) {
         if (f.kind != Kind::SvgDrawingStep)
@@ -185,8 +194,8 @@ int main(int argc, char** argv)
         stepOfRow = f.row == rowOfStep ? stepOfRow + 1 : 1;
         rowOfStep = f.row;
         if (f.cpuMs > 8.0)
-            std::printf("    row %2d  step %3d  %7.3f %7.3f %7.3f %7.3f\n", f.row, stepOfRow, f.cpuMs, f.waitMs, f.makeMs,
-                        f.uploadMs);
+            std::printf("    row %2d  step %3d  %7.3f %7.3f %7.3f %7.3f %7.3f\n", f.row, stepOfRow, f.cpuMs, f.waitMs,
+                        f.makeMs, f.loadMs, f.uploadMs);
     }
     std::printf("Takes (row on screen, seconds since the first frame, frames after the switch before it):\n");
     for (const Take& t : takes)

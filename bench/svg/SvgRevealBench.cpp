@@ -166,12 +166,17 @@ int main(int argc, char** argv)
 {
     tarnvale::test::GlTestContext gl(64, 36);
     const bool uploadsAhead = !(argc > 1 && std::string(argv[1]) == "main");
+    const auto startStart = Clock::now();
     if (uploadsAhead && !startSvgRevealUploads(gl.window())) {
         std::fprintf(stderr, "The reveal's upload context cannot be made.\n");
         return 1;
     }
-    std::printf("Pictures %s\n", uploadsAhead ? "loaded into textures ahead, in the reveal's own context"
-                                               : "uploaded on the main thread");
+    if (uploadsAhead)
+        std::printf("Pictures loaded into textures ahead, in the reveal's own context (made and its threads "
+                    "started in %.2f ms on the main thread)\n",
+                    ms(Clock::now() - startStart));
+    else
+        std::printf("Pictures uploaded on the main thread\n");
     std::vector<fs::path> files;
     for (const auto& entry : fs::directory_iterator(SVG_RESOURCE_DIR))
         if (entry.path().extension() == ".svg")
@@ -184,7 +189,14 @@ int main(int argc, char** argv)
         const std::string name = file.filename().string();
         const auto visits = static_cast<float>(visitsOf(file));
         const float half = std::max(0.0f, std::floor(visits / 2));
-        report(name, "first steps", revealSteps(file, 0, 20, 0, 10, true));
+        const auto firstSteps = revealSteps(file, 0, 20, 0, 10, true);
+        report(name, "first steps", firstSteps);
+        // The first step of each fresh document, which has the least lead: step, wait, make, load.
+        std::printf("%-28s   each document's first step (step/wait/make/load ms):", "");
+        for (std::size_t i = 0; i < firstSteps.size(); i += 20)
+            std::printf(" %.1f/%.1f/%.1f/%.1f", firstSteps[i].total, firstSteps[i].wait, firstSteps[i].make,
+                        firstSteps[i].load);
+        std::printf("\n");
         report(name, "half revealed", revealSteps(file, half, 20, 1, 10, true));
         report(name, "fully revealed", revealSteps(file, visits, 100, 1, 2, true));
         report(name, "unpaced: first", revealSteps(file, 0, 20, 0, 10, false));
