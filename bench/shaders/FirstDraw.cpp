@@ -78,8 +78,12 @@ struct Times {
     double build = 0, warm = 0, first = 0, second = 0;
 };
 
+// `kept` holds every program drawn in both contexts until the end: deleting such a program
+// while both contexts live and then drawing another one in the main context crashes llvmpipe
+// (Mesa 22.3) inside that draw.
 Times measure(int fragId, const scenes::SceneTextures& textures, scenes::SceneFrame& frame,
-              scenes::SceneFrame& small, const SecondContext& second, bool warmed)
+              scenes::SceneFrame& small, const SecondContext& second, bool warmed,
+              std::vector<fw::gl::GlslProgRef>& kept)
 {
     const scenes::SceneRow row = scenes::sceneRow(fragId);
     const scenes::UnitBindings units = scenes::bindingsAtRow(row.row);
@@ -105,6 +109,8 @@ Times measure(int fragId, const scenes::SceneTextures& textures, scenes::SceneFr
     frame.draw(*program, textures, units, time);
     glFinish();
     t.second = msSince(start);
+    if (warmed)
+        kept.push_back(program);
     return t;
 }
 
@@ -128,10 +134,11 @@ int main(int argc, char** argv)
         second.end();
 
         std::vector<double> build, warm, coldFirst, warmedFirst, secondDraw;
+        std::vector<fw::gl::GlslProgRef> kept;
         for (int round = 0; round < rounds; ++round)
             for (const int id : scenes::kSceneIds)
                 for (const bool warmed : {round % 2 == 0, round % 2 != 0}) {
-                    const Times t = measure(id, textures, frame, *small, second, warmed);
+                    const Times t = measure(id, textures, frame, *small, second, warmed, kept);
                     build.push_back(t.build);
                     (warmed ? warmedFirst : coldFirst).push_back(t.first);
                     if (warmed)
@@ -146,6 +153,7 @@ int main(int argc, char** argv)
         summary("second draw in the main context", secondDraw);
         second.begin();
         small.reset();
+        kept.clear();
         second.end();
         return 0;
     } catch (const std::exception& error) {
