@@ -58,6 +58,7 @@ struct Take {
     int rowOnScreen;
     double atSeconds;
     long framesAfterSwitch;  // 1 when the loader is ahead
+    double cpuMs, wallMs;    // of the take frame
 };
 
 const char* nameOf(Kind kind)
@@ -115,7 +116,8 @@ int main(int argc, char** argv)
         const bool took = !waiting && (app->mNextProg || gEffectIndex != rowBefore);
         if (took) {
             frame.kind = Kind::Take;
-            takes.push_back({rowBefore, msBetween(first, frame.start) / 1000.0, index - switchFrame});
+            takes.push_back({rowBefore, msBetween(first, frame.start) / 1000.0, index - switchFrame, frame.cpuMs,
+                             frame.wallMs});
         } else if (svgStep) {
             const SvgRevealTimings& t = lastSvgRevealTimings();
             frame.waitMs = t.waitMs;
@@ -197,9 +199,10 @@ int main(int argc, char** argv)
             std::printf("    row %2d  step %3d  %7.3f %7.3f %7.3f %7.3f %7.3f\n", f.row, stepOfRow, f.cpuMs, f.waitMs,
                         f.makeMs, f.loadMs, f.uploadMs);
     }
-    std::printf("Takes (row on screen, seconds since the first frame, frames after the switch before it):\n");
+    std::printf("Takes (row on screen, seconds since the first frame, frames after the switch before it, CPU and "
+                "wall ms of the frame):\n");
     for (const Take& t : takes)
-        std::printf("  row %2d  %7.3f s  %ld%s\n", t.rowOnScreen, t.atSeconds, t.framesAfterSwitch,
-                    t.rowOnScreen > 0 && t.framesAfterSwitch != 1 ? "  LATE" : "");
+        std::printf("  row %2d  %7.3f s  %ld  %7.3f %7.3f%s\n", t.rowOnScreen, t.atSeconds, t.framesAfterSwitch, t.cpuMs,
+                    t.wallMs, t.rowOnScreen > 0 && t.framesAfterSwitch != 1 ? "  LATE" : "");
     return 0;
 }
