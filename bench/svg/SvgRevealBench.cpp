@@ -183,6 +183,11 @@ int main(int argc, char** argv)
             files.push_back(entry.path());
     std::sort(files.begin(), files.end());
 
+    // The reveal's threads make their surfaces and textures as they start, which setup does long
+    // before the first SVG row: an untimed reveal of the first drawing gives the steps that lead.
+    revealSteps(files.front(), 0, 5, 0, 1, false);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+
     std::printf("%-28s %-20s %5s  %15s | %13s | %13s | %13s | %13s\n", "drawing", "phase", "n", "step median p99",
                 "wait", "make", "load ahead", "upload");
     for (const fs::path& file : files) {
