@@ -33,15 +33,9 @@ std::string nested(std::size_t depth)
     return text + "</svg>";
 }
 
-struct RefusedCase {
-    const char* name;
-    std::string text;
-    std::vector<const char*> message;  // parts of what()
-};
-
 const std::string kTooDeep = "elements nest more than " + std::to_string(fw::svg::kMaxElementDepth) + " deep";
 
-const RefusedCase kRefused[] = {
+const svgtest::RefusedDocument kRefused[] = {
     {"ArcBeyondDouble", "<svg>\n<path id=\"arc\" d=\"M0 0A1 1 0 0 1 1e308 -1e308\"/></svg>",
      {"<path id=\"arc\"> at line 2", "the arc is too large to draw at offset 5"}},
     {"RelativeLineBeyondDouble", "<svg><path d=\"M1e308 0l1e308 0\"/></svg>",
@@ -69,15 +63,8 @@ const RefusedCase kRefused[] = {
 
 TEST(HostileInput, RefusedWithWhatAndWhere)
 {
-    for (const RefusedCase& c : kRefused) {
-        try {
-            parse(c.text);
-            ADD_FAILURE() << c.name << ": no error";
-        } catch (const fw::svg::ParseException& e) {
-            for (const char* part : c.message)
-                EXPECT_NE(std::string(e.what()).find(part), std::string::npos) << c.name << ": " << e.what();
-        }
-    }
+    for (const auto& c : kRefused)
+        svgtest::expectRefused(c);
 }
 
 struct NestingCase {

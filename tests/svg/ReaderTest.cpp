@@ -93,13 +93,7 @@ TEST(Reader, NodesOutliveTheSourceTheyWereReadFrom)
     EXPECT_EQ(group->getParent(), doc.get());
 }
 
-struct ErrorCase {
-    const char* name;
-    const char* text;
-    std::vector<const char*> message;  // parts of what()
-};
-
-const ErrorCase kErrors[] = {
+const svgtest::RefusedDocument kErrors[] = {
     {"UnclosedElement", "<svg>\n<g>\n<path d=\"M0 0\"/>\n</svg>", {"not well-formed XML", "line 4"}},
     {"NotXml", "just text", {"not well-formed XML", "line 1"}},
     {"Empty", "", {"no root element"}},
@@ -113,15 +107,8 @@ const ErrorCase kErrors[] = {
 
 TEST(Reader, ErrorsSayWhatAndWhere)
 {
-    for (const ErrorCase& c : kErrors) {
-        try {
-            parse(c.text);
-            ADD_FAILURE() << c.name << ": no error";
-        } catch (const fw::svg::ParseException& e) {
-            for (const char* part : c.message)
-                EXPECT_NE(std::string(e.what()).find(part), std::string::npos) << c.name << ": " << e.what();
-        }
-    }
+    for (const auto& c : kErrors)
+        svgtest::expectRefused(c);
 }
 
 TEST(Reader, ParseErrorsAreFrameworkExceptions)

@@ -3,8 +3,12 @@
 
 #include "framework/svg/Doc.h"
 #include "framework/svg/Group.h"
+#include "framework/svg/ParseException.h"
+
+#include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +17,24 @@ namespace svgtest {
 inline fw::svg::DocRef parse(std::string_view text)
 {
     return fw::svg::Doc::create(fw::DataSource::fromBuffer(std::vector<std::uint8_t>(text.begin(), text.end())));
+}
+
+// A document the reader must refuse, and parts its message must hold (what went wrong, and where).
+struct RefusedDocument {
+    const char* name;
+    std::string text;
+    std::vector<const char*> message;
+};
+
+inline void expectRefused(const RefusedDocument& c)
+{
+    try {
+        parse(c.text);
+        ADD_FAILURE() << c.name << ": no error";
+    } catch (const fw::svg::ParseException& e) {
+        for (const char* part : c.message)
+            EXPECT_NE(std::string(e.what()).find(part), std::string::npos) << c.name << ": " << e.what();
+    }
 }
 
 inline const fw::svg::Node* findById(const fw::svg::Node& node, std::string_view id)
