@@ -1,7 +1,9 @@
-// Ends what the run started: audio, the display mode, the loader, the queues, in that order.
+// Ends what the run started: audio, the display mode, the loader, the queues, in that order;
+// last, the SVG reveal's threads and their context, while the main context is still there.
 #include "app/ZuzudiZezOri.h"
 #include "assets/BoundedQueue.h"
 #include "audio/SoundSystemLifetime.h"
+#include "effects/SvgReveal.h"
 
 void ZuzudiZezOri::shutdown()
 {
@@ -18,4 +20,5 @@ void ZuzudiZezOri::shutdown()
     delete mRequestQueue;
     mResultQueue = nullptr;
     mRequestQueue = nullptr;
+    endSvgReveal();
 }

@@ -39,16 +39,9 @@ std::string droppedShaderText(const std::filesystem::path& file)
 bool ZuzudiZezOri::createLoaderThreadAndContext()
 {
     const platform::DeviceContext dc = platform::getDC(getWindow() ? getWindow()->getNative() : nullptr);
-    if (!dc)
-        return false;
-    const platform::RenderContext context = platform::createContext(dc);
+    const platform::RenderContext context = platform::createSharedContext(dc);
     if (!context)
-        return false;
-    const platform::RenderContext mainContext = platform::getCurrentContext();
-    if (!mainContext || !platform::shareLists(mainContext, context)) {
-        platform::deleteContext(context);  // the program quits after this; leave nothing behind
-        return false;
-    }
+        return false;  // the program quits after this; nothing is left behind
     const bool stopBefore = mLoaderStop.exchange(false);
     try {
         mLoaderThread = std::make_shared<std::thread>(&ZuzudiZezOri::loaderThreadMain, this, dc, context);

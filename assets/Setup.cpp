@@ -1,5 +1,5 @@
 // Start-up: the queues, the loader, the sound system, the common assets, the schedule and its
-// load requests, in that order.
+// load requests, in that order; last, the SVG reveal's threads with their own context.
 #include "app/FatalError.h"
 #include "app/ZuzudiZezOri.h"
 #include "assets/BoundedQueue.h"
@@ -9,6 +9,7 @@
 #include "assets/TextureSlots.h"
 #include "effects/Effect.h"
 #include "effects/Schedule.h"
+#include "effects/SvgReveal.h"
 #include "framework/app/Resources.h"
 #include "framework/svg/Doc.h"
 
@@ -55,4 +56,8 @@ void ZuzudiZezOri::setup()
         if (std::find(std::begin(kGroupEndRows), std::end(kGroupEndRows), row) != std::end(kGroupEndRows))
             resetEffectClock();
     }
+
+    // Without that context the reveal's steps upload on this thread, to the same pictures: the
+    // result is not reported. After the slots, so that its textures are not made while they are.
+    startSvgRevealUploads(platform::getDC(getWindow() ? getWindow()->getNative() : nullptr));
 }

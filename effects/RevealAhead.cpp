@@ -1,8 +1,10 @@
 #include "effects/RevealAhead.h"
 
+#include <chrono>
+#include <exception>
 #include <utility>
 
-RevealAhead::RevealAhead() : mWorker(&RevealAhead::work, this) {}
+RevealAhead::RevealAhead(PictureLoader* loader) : mLoader(loader), mWorker(&RevealAhead::work, this) {}
 
 RevealAhead::~RevealAhead()
 {
@@ -62,11 +64,17 @@ int RevealAhead::freePicture() const
 
 void RevealAhead::work()
 {
+    const bool loading = mLoader && mLoader->begin();
+    try {
+        mPictures.makeSurfaces();
+    } catch (const std::exception&) {
+        // The first picture that needs a surface raises it to its taker.
+    }
     std::unique_lock lock(mMutex);
     for (;;) {
         mChanged.wait(lock, [&] { return mStop || mPending; });
         if (mStop)
-            return;
+            break;
         mInWork = std::move(mPending);
         mPending.reset();
         const int into = freePicture();
@@ -76,6 +84,12 @@ void RevealAhead::work()
         std::exception_ptr error;
         try {
             made = mPictures.make(*mInWork, into, base);
+            if (loading) {
+                const auto start = std::chrono::steady_clock::now();
+                made->loaded = mLoader->load(*made);
+                made->loadMs =
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            }
         } catch (...) {
             error = std::current_exception();
         }
@@ -86,4 +100,7 @@ void RevealAhead::work()
         mDoneError = error;
         mChanged.notify_all();
     }
+    lock.unlock();
+    if (mLoader)
+        mLoader->end();
 }

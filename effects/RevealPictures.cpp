@@ -104,6 +104,20 @@ fw::cairo::SurfaceImage& RevealPictures::picture(int index)
     return *slot;
 }
 
+void RevealPictures::makeSurfaces()
+{
+    if (!mAuthored)
+        mAuthored.emplace(kWidth, kHeight, false);
+    std::vector<fw::cairo::SurfaceImage*> all{&*mAuthored};
+    for (int i = 0; i < kPictures; ++i)
+        all.push_back(&picture(i));
+    for (int thread = 0; thread < mBands.threads(); ++thread)
+        all.push_back(&scratch(thread));
+    // New surfaces are black: writing black keeps them so.
+    for (fw::cairo::SurfaceImage* surface : all)
+        clearRows(*surface, 0, kHeight);
+}
+
 void RevealPictures::adopt(const fw::svg::DocRef& doc)
 {
     if (doc == mDoc)
@@ -153,12 +167,24 @@ RevealPicture RevealPictures::make(const RevealRequest& request, int into, int b
     const bool drawVisitor = !complete || cut < mTotalVisits;
     fw::cairo::SurfaceImage& out = picture(into);
     const fw::cairo::SurfaceImage* compareWith = base >= 0 ? &picture(base) : nullptr;
+    // From here on the surface holds a picture of its own, even if a band fails part-way.
+    const std::uint64_t replaces = mContents[static_cast<std::size_t>(into)];
+    mContents[static_cast<std::size_t>(into)] = ++mLastContent;
 
-    // Each band keeps what its visitor wrote and the first and last of its rows that changed.
+    // Each band keeps what its visitor wrote, the first and last of its rows that changed from
+    // `base`, and those that changed from what the surface held.
     constexpr float kNothingWritten = -1;
+    struct RowSpan {
+        int first = std::numeric_limits<int>::max(), last = -1;
+        void add(int row)
+        {
+            first = std::min(first, row);
+            last = row;
+        }
+    };
     struct BandResult {
         float countOut = kNothingWritten;
-        int firstChanged = std::numeric_limits<int>::max(), lastChanged = -1;
+        RowSpan changed, rewritten;
     };
     std::vector<BandResult> results(kBands);
     const fw::svg::Doc& doc = *request.doc;
@@ -193,14 +219,15 @@ RevealPicture RevealPictures::make(const RevealRequest& request, int into, int b
                 call = visitor;
             drawRows(scratch, clipTop, clipBottom, doc, call, {.paintFrom = cut + 1});
         }
+        const auto stride = static_cast<std::size_t>(out.getStride());
+        for (int y = top; y < bottom; ++y)
+            if (std::memcmp(scratch.getData() + stride * y, out.getData() + stride * y, stride) != 0)
+                result.rewritten.add(y);
         copyRows(scratch, out, top, bottom);
         if (compareWith) {
-            const auto stride = static_cast<std::size_t>(out.getStride());
             for (int y = top; y < bottom; ++y)
-                if (std::memcmp(out.getData() + stride * y, compareWith->getData() + stride * y, stride) != 0) {
-                    result.firstChanged = std::min(result.firstChanged, y);
-                    result.lastChanged = y;
-                }
+                if (std::memcmp(out.getData() + stride * y, compareWith->getData() + stride * y, stride) != 0)
+                    result.changed.add(y);
         }
     });
     mAuthoredVisits = std::max(mAuthoredVisits, cut);
@@ -213,10 +240,14 @@ RevealPicture RevealPictures::make(const RevealRequest& request, int into, int b
     made.base = base;
     if (results.front().countOut != kNothingWritten)
         made.countOut = results.front().countOut;
-    made.firstChanged = kHeight;
+    made.replaces = replaces;
+    made.content = mContents[static_cast<std::size_t>(into)];
+    made.firstChanged = made.firstRewritten = kHeight;
     for (const BandResult& r : results) {
-        made.firstChanged = std::min(made.firstChanged, r.firstChanged);
-        made.lastChanged = std::max(made.lastChanged, r.lastChanged);
+        made.firstChanged = std::min(made.firstChanged, r.changed.first);
+        made.lastChanged = std::max(made.lastChanged, r.changed.last);
+        made.firstRewritten = std::min(made.firstRewritten, r.rewritten.first);
+        made.lastRewritten = std::max(made.lastRewritten, r.rewritten.last);
     }
     made.makeMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     return made;

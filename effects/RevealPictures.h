@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -33,7 +34,17 @@ struct RevealPicture {
     bool complete = false;            // the whole document as authored
     int base = -1;                    // the picture it was compared with, or -1
     int firstChanged = 0, lastChanged = -1;  // rows that differ from `base`; none when first > last
+    // What the surface held before this picture and what it holds now, each named by a number
+    // that no other content of any surface has had (kBlack: a new surface), and the rows that
+    // differ from what it held before. A copy of the surface kept elsewhere (a texture) that
+    // holds `replaces` is brought up to this picture by these rows alone.
+    std::uint64_t replaces = 0, content = 0;
+    int firstRewritten = 0, lastRewritten = -1;
     double makeMs = 0;                // time to make it
+    // Set by the taker's loader, if any (RevealAhead): the picture is also in the loader's own
+    // copy of this surface, finished, and the time that took.
+    bool loaded = false;
+    double loadMs = 0;
 };
 
 class RevealPictures {
@@ -41,12 +52,17 @@ public:
     static constexpr int kWidth = 1920, kHeight = 1080;
     static constexpr int kPictures = 3;
     static constexpr int kBands = 16;
+    static constexpr std::uint64_t kBlack = 0;  // the content of a surface not drawn into yet
 
     explicit RevealPictures(fw::cairo::BandCrew& bands) : mBands(bands), mScratch(static_cast<std::size_t>(bands.threads())) {}
 
     // Makes the picture of `request` into picture `into`, comparing it with picture `base`
     // (-1: none) row by row. `into` must not be the picture anyone else reads.
     RevealPicture make(const RevealRequest& request, int into, int base);
+
+    // Makes every surface now and has the system find its pages, which a first step would
+    // otherwise wait for. Raises fw::Exception when a surface cannot be made.
+    void makeSurfaces();
 
 private:
     struct LayerSpan {
@@ -66,5 +82,7 @@ private:
     bool mAuthoredValid = false;                       // false: holds another document's visits
     std::size_t mAuthoredVisits = 0;
     std::array<std::optional<fw::cairo::SurfaceImage>, kPictures> mPictures;
+    std::array<std::uint64_t, kPictures> mContents{};  // what each picture surface holds
+    std::uint64_t mLastContent = kBlack;
     std::vector<std::optional<fw::cairo::SurfaceImage>> mScratch;  // one for each thread of the crew
 };

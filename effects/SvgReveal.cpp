@@ -1,12 +1,14 @@
 #include "effects/SvgReveal.h"
 
 #include "effects/RevealAhead.h"
+#include "effects/RevealTextures.h"
 #include "framework/cairo/Context.h"
 #include "framework/cairo/SurfaceImage.h"
 #include "framework/cairo/SvgRendererCairo.h"
 
 #include <chrono>
 #include <memory>
+#include <system_error>
 
 float gSvgRevealCount = 0;
 fw::gl::TextureRef gSvgTexture;
@@ -45,11 +47,24 @@ struct Shown {
 Shown gShown;
 SvgRevealTimings gTimings;
 
-RevealAhead& ahead()
+// The reveal's threads, and the textures they load when they can. The textures outlive the
+// worker, which ends their context as it ends.
+struct RevealThreads {
+    explicit RevealThreads(std::unique_ptr<RevealTextures> loader) : textures(std::move(loader)) {}
+    std::unique_ptr<RevealTextures> textures;  // null: the main thread uploads
+    RevealAhead ahead{textures.get()};
+};
+
+std::unique_ptr<RevealThreads> gThreads;
+
+RevealThreads& threads()
 {
-    static RevealAhead instance;
-    return instance;
+    if (!gThreads)
+        gThreads = std::make_unique<RevealThreads>(nullptr);
+    return *gThreads;
 }
+
+RevealAhead& ahead() { return threads().ahead; }
 
 double msSince(Clock::time_point start) { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); }
 
@@ -116,6 +131,27 @@ void upload(const RevealPicture& picture)
 
 const SvgRevealTimings& lastSvgRevealTimings() { return gTimings; }
 
+bool startSvgRevealUploads(platform::DeviceContext dc)
+{
+    endSvgReveal();
+    std::unique_ptr<RevealTextures> textures = RevealTextures::create(dc);
+    const bool made = textures != nullptr;
+    try {
+        gThreads = std::make_unique<RevealThreads>(std::move(textures));
+    } catch (const std::system_error&) {
+        return false;  // no threads now; the next step tries again, uploading itself
+    }
+    return made;
+}
+
+void endSvgReveal()
+{
+    gThreads.reset();
+    // The pictures went with the threads; gSvgTexture no longer shows one of them.
+    gShown.texture = nullptr;
+    gShown.picture = -1;
+}
+
 void prepareSvgReveal(const fw::svg::DocRef& doc)
 {
     RevealRequest request;
@@ -146,10 +182,25 @@ void renderSvgTexture(fw::svg::DocRef doc, const Visitor& visitor)
 
     gTimings.drew = true;
     const auto start = Clock::now();
+    RevealTextures* textures = threads().textures.get();
+    if (textures)
+        textures->fenceShown();
     const RevealPicture picture = ahead().take(request);
     gTimings.waitMs = msSince(start);
     gTimings.makeMs = picture.makeMs;
-    upload(picture);
+    gTimings.loadMs = picture.loadMs;
+    gTimings.loadedAhead = picture.loaded;
+    if (picture.loaded) {
+        // Left bound on unit 0, as a texture made here would be.
+        gSvgTexture = textures->show(picture.index);
+        glBindTexture(GL_TEXTURE_2D, gSvgTexture->getId());
+        gShown.texture = nullptr;
+        gShown.picture = -1;
+    } else {
+        if (textures)
+            textures->show(-1);
+        upload(picture);
+    }
     if (reveal && picture.countOut)
         *reveal->revealOut = *picture.countOut;
     gShown.complete = picture.complete ? gSvgTexture.get() : nullptr;

@@ -22,4 +22,21 @@ bool shareLists(RenderContext existing, RenderContext added);
 bool makeCurrent(DeviceContext dc, RenderContext context);
 bool deleteContext(RenderContext context);
 
+// The steps above that make a context sharing objects with the one current on the calling
+// thread, which stays current: null when one of them fails, and then nothing is left behind.
+inline RenderContext createSharedContext(DeviceContext dc)
+{
+    if (!dc)
+        return nullptr;
+    const RenderContext context = createContext(dc);
+    if (!context)
+        return nullptr;
+    const RenderContext current = getCurrentContext();
+    if (!current || !shareLists(current, context)) {
+        deleteContext(context);
+        return nullptr;
+    }
+    return context;
+}
+
 } // namespace platform

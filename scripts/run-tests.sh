@@ -34,7 +34,7 @@ ASAN_OPTIONS="detect_leaks=0:abort_on_error=1" \
   ctest --test-dir build/asan --output-on-failure -j "$jobs" -L e2e
 
 echo "== threaded tests under ThreadSanitizer"
-TARGETS="queue_tests decode_ahead_tests loader_tests setup_failure_order_tests snd_device_tests shutdown_tests svg_reveal_thread_tests" \
+TARGETS="queue_tests decode_ahead_tests loader_tests setup_failure_order_tests snd_device_tests shutdown_tests svg_reveal_thread_tests svg_reveal_upload_tests" \
   build build/tsan -DCMAKE_BUILD_TYPE=Debug -DTARNVALE_SANITIZE=thread "-DTARNVALE_TEST_DIRS=app;assets;sound;svg_reveal"
 TSAN_OPTIONS="halt_on_error=1:suppressions=$here/scripts/tsan.supp" \
   ctest --test-dir build/tsan --output-on-failure -j "$jobs" -L threads

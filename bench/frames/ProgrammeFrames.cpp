@@ -50,13 +50,15 @@ struct Frame {
     double cpuMs = 0, wallMs = 0;
     Kind kind = Kind::Ordinary;
     int row = 0;  // on screen as the frame began
-    double waitMs = 0, makeMs = 0, uploadMs = 0;  // of a drawing SVG step
+    double waitMs = 0, makeMs = 0, loadMs = 0, uploadMs = 0;  // of a drawing SVG step
+    bool loadedAhead = false;
 };
 
 struct Take {
     int rowOnScreen;
     double atSeconds;
     long framesAfterSwitch;  // 1 when the loader is ahead
+    double cpuMs, wallMs;    // of the take frame
 };
 
 const char* nameOf(Kind kind)
@@ -114,12 +116,15 @@ int main(int argc, char** argv)
         const bool took = !waiting && (app->mNextProg || gEffectIndex != rowBefore);
         if (took) {
             frame.kind = Kind::Take;
-            takes.push_back({rowBefore, msBetween(first, frame.start) / 1000.0, index - switchFrame});
+            takes.push_back({rowBefore, msBetween(first, frame.start) / 1000.0, index - switchFrame, frame.cpuMs,
+                             frame.wallMs});
         } else if (svgStep) {
             const SvgRevealTimings& t = lastSvgRevealTimings();
             frame.waitMs = t.waitMs;
             frame.makeMs = t.makeMs;
+            frame.loadMs = t.loadMs;
             frame.uploadMs = t.uploadMs;
+            frame.loadedAhead = t.loadedAhead;
             frame.kind = t.drew ? Kind::SvgDrawingStep : Kind::SvgStep;
         }
         if (gEffectIndex != rowBefore)
@@ -144,14 +149,17 @@ int main(int argc, char** argv)
             ++missedAfter[int(frames[i - 1].kind)];
         }
     }
-    std::vector<double> cpu[4], wall[4], wait, make, upload;
+    std::vector<double> cpu[4], wall[4], wait, make, load, upload;
+    std::size_t loadedAhead = 0;
     for (const Frame& f : frames) {
         cpu[int(f.kind)].push_back(f.cpuMs);
         wall[int(f.kind)].push_back(f.wallMs);
         if (f.kind == Kind::SvgDrawingStep) {
             wait.push_back(f.waitMs);
             make.push_back(f.makeMs);
+            load.push_back(f.loadMs);
             upload.push_back(f.uploadMs);
+            loadedAhead += f.loadedAhead ? 1 : 0;
         }
     }
 
@@ -173,11 +181,14 @@ int main(int argc, char** argv)
     std::printf("Wall time of update + draw:\n");
     for (Kind kind : kKinds)
         printSummary(nameOf(kind), wall[int(kind)]);
-    std::printf("Parts of the drawing SVG steps (the picture is made on the reveal's own threads):\n");
+    std::printf("Parts of the drawing SVG steps (the picture is made on the reveal's own threads, and loaded\n"
+                "into its texture there in %zu of %zu steps; the others upload on the main thread):\n",
+                loadedAhead, wait.size());
     printSummary("wait for the picture", wait);
     printSummary("making the picture", make);
-    printSummary("upload", upload);
-    std::printf("  drawing steps over 8 ms CPU (row, step of the row, CPU, wait, make, upload ms):\n");
+    printSummary("loading it ahead", load);
+    printSummary("upload on the main thread", upload);
+    std::printf("  drawing steps over 8 ms CPU (row, step of the row, CPU, wait, make, load, upload ms):\n");
     int stepOfRow = 0, rowOfStep = -1;
     for (const Frame& f : frames) {
         if (f.kind != Kind::SvgDrawingStep)
@@ -185,12 +196,13 @@ int main(int argc, char** argv)
         stepOfRow = f.row == rowOfStep ? stepOfRow + 1 : 1;
         rowOfStep = f.row;
         if (f.cpuMs > 8.0)
-            std::printf("    row %2d  step %3d  %7.3f %7.3f %7.3f %7.3f\n", f.row, stepOfRow, f.cpuMs, f.waitMs, f.makeMs,
-                        f.uploadMs);
+            std::printf("    row %2d  step %3d  %7.3f %7.3f %7.3f %7.3f %7.3f\n", f.row, stepOfRow, f.cpuMs, f.waitMs,
+                        f.makeMs, f.loadMs, f.uploadMs);
     }
-    std::printf("Takes (row on screen, seconds since the first frame, frames after the switch before it):\n");
+    std::printf("Takes (row on screen, seconds since the first frame, frames after the switch before it, CPU and "
+                "wall ms of the frame):\n");
     for (const Take& t : takes)
-        std::printf("  row %2d  %7.3f s  %ld%s\n", t.rowOnScreen, t.atSeconds, t.framesAfterSwitch,
-                    t.rowOnScreen > 0 && t.framesAfterSwitch != 1 ? "  LATE" : "");
+        std::printf("  row %2d  %7.3f s  %ld  %7.3f %7.3f%s\n", t.rowOnScreen, t.atSeconds, t.framesAfterSwitch, t.cpuMs,
+                    t.wallMs, t.rowOnScreen > 0 && t.framesAfterSwitch != 1 ? "  LATE" : "");
     return 0;
 }

@@ -1,12 +1,16 @@
 // Times reveal steps of the program's three drawings at 1920x1080 in three phases (the first
 // steps, half revealed, fully revealed): median and 99th percentile of the whole step on the
-// main thread and of its parts (the wait for its picture, the picture's making on the reveal's
-// own threads, the upload). Paced as the program paces them: the document is loaded one frame
-// before the first step (the least lead the per-frame update gives) and the steps follow each
-// other every third frame. The same steps back to back, where each waits for its whole picture,
-// show the cost without the lead. Then a full redraw (new surface, whole document in one pass,
-// new texture) as every step would cost without the kept raster and the bands, and rsvg-convert
-// rendering the same document at the same size. Run on a display: DISPLAY=:N svg_reveal_bench
+// main thread and of its parts (the wait for its picture, the picture's making and its loading
+// into a texture on the reveal's own threads, the upload on the main thread). Paced as the
+// program paces them: the document is loaded one frame before the first step (the least lead the
+// per-frame update gives) and the steps follow each other every third frame. The same steps back
+// to back, where each waits for its whole picture, show the cost without the lead. Then a full
+// redraw (new surface, whole document in one pass, new texture) as every step would cost without
+// the kept raster and the bands, and rsvg-convert rendering the same document at the same size.
+//
+// Usage: DISPLAY=:N svg_reveal_bench [main]
+// The pictures are loaded ahead in the reveal's own context, as setup starts it in the program;
+// with "main", the main thread uploads them, as it does where that context cannot be made.
 
 #include "effects/SvgReveal.h"
 
@@ -34,7 +38,7 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 struct Sample {
-    double total, wait, make, upload;
+    double total, wait, make, load, upload;
 };
 
 constexpr auto kFrame = std::chrono::microseconds(16667);
@@ -59,9 +63,10 @@ void report(const std::string& doc, const std::string& phase, const std::vector<
     const auto [t50, t99] = column(&Sample::total);
     const auto [w50, w99] = column(&Sample::wait);
     const auto [m50, m99] = column(&Sample::make);
+    const auto [l50, l99] = column(&Sample::load);
     const auto [u50, u99] = column(&Sample::upload);
-    std::printf("%-28s %-20s %5zu  %7.2f %7.2f | %6.2f %6.2f | %6.2f %6.2f | %6.2f %6.2f\n", doc.c_str(), phase.c_str(),
-                samples.size(), t50, t99, w50, w99, m50, m99, u50, u99);
+    std::printf("%-28s %-20s %5zu  %7.2f %7.2f | %6.2f %6.2f | %6.2f %6.2f | %6.2f %6.2f | %6.2f %6.2f\n", doc.c_str(),
+                phase.c_str(), samples.size(), t50, t99, w50, w99, m50, m99, l50, l99, u50, u99);
 }
 
 // Steps as the per-frame update makes them, `count` of them from the reveal count `start`, on a
@@ -87,7 +92,7 @@ std::vector<Sample> revealSteps(const fs::path& file, float start, int count, in
             next = t0 + 3 * kFrame;
             const SvgRevealTimings& t = lastSvgRevealTimings();
             if (i >= skip)
-                samples.push_back({total, t.waitMs, t.makeMs, t.uploadMs});
+                samples.push_back({total, t.waitMs, t.makeMs, t.loadMs, t.uploadMs});
         }
     }
     return samples;
@@ -117,7 +122,7 @@ std::vector<Sample> fullRedraws(const fs::path& file, float start, int count)
         texture->bind(1);
         glFinish();
         const auto t2 = Clock::now();
-        samples.push_back({ms(t2 - t0), 0, ms(t1 - t0), ms(t2 - t1)});
+        samples.push_back({ms(t2 - t0), 0, ms(t1 - t0), 0, ms(t2 - t1)});
     }
     return samples;
 }
@@ -157,22 +162,46 @@ std::size_t visitsOf(const fs::path& file)
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
     tarnvale::test::GlTestContext gl(64, 36);
+    const bool uploadsAhead = !(argc > 1 && std::string(argv[1]) == "main");
+    const auto startStart = Clock::now();
+    if (uploadsAhead && !startSvgRevealUploads(gl.window())) {
+        std::fprintf(stderr, "The reveal's upload context cannot be made.\n");
+        return 1;
+    }
+    if (uploadsAhead)
+        std::printf("Pictures loaded into textures ahead, in the reveal's own context (made and its threads "
+                    "started in %.2f ms on the main thread)\n",
+                    ms(Clock::now() - startStart));
+    else
+        std::printf("Pictures uploaded on the main thread\n");
     std::vector<fs::path> files;
     for (const auto& entry : fs::directory_iterator(SVG_RESOURCE_DIR))
         if (entry.path().extension() == ".svg")
             files.push_back(entry.path());
     std::sort(files.begin(), files.end());
 
-    std::printf("%-28s %-20s %5s  %15s | %13s | %13s | %13s\n", "drawing", "phase", "n", "step median p99",
-                "wait", "make", "upload");
+    // The reveal's threads make their surfaces and textures as they start, which setup does long
+    // before the first SVG row: an untimed reveal of the first drawing gives the steps that lead.
+    revealSteps(files.front(), 0, 5, 0, 1, false);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+
+    std::printf("%-28s %-20s %5s  %15s | %13s | %13s | %13s | %13s\n", "drawing", "phase", "n", "step median p99",
+                "wait", "make", "load ahead", "upload");
     for (const fs::path& file : files) {
         const std::string name = file.filename().string();
         const auto visits = static_cast<float>(visitsOf(file));
         const float half = std::max(0.0f, std::floor(visits / 2));
-        report(name, "first steps", revealSteps(file, 0, 20, 0, 10, true));
+        const auto firstSteps = revealSteps(file, 0, 20, 0, 10, true);
+        report(name, "first steps", firstSteps);
+        // The first step of each fresh document, which has the least lead: step, wait, make, load.
+        std::printf("%-28s   each document's first step (step/wait/make/load ms):", "");
+        for (std::size_t i = 0; i < firstSteps.size(); i += 20)
+            std::printf(" %.1f/%.1f/%.1f/%.1f", firstSteps[i].total, firstSteps[i].wait, firstSteps[i].make,
+                        firstSteps[i].load);
+        std::printf("\n");
         report(name, "half revealed", revealSteps(file, half, 20, 1, 10, true));
         report(name, "fully revealed", revealSteps(file, visits, 100, 1, 2, true));
         report(name, "unpaced: first", revealSteps(file, 0, 20, 0, 10, false));
@@ -192,5 +221,6 @@ int main()
                         "full redraw / rsvg = %.2f\n",
                         name.c_str(), rsvg, percentile(all, 0.5) / rsvg);
     }
+    endSvgReveal();
     return 0;
 }

@@ -122,6 +122,16 @@ TEST_F(SetupTest, FillsTheScheduleWithTheRunningTotalRestartedAfterRows1And26)
     EXPECT_EQ(gConcatTotal, 365.5f);
 }
 
+TEST_F(SetupTest, LastTheSvgRevealGetsAContextOfItsOwnThatShutdownEnds)
+{
+    runSetup(GlContextFault::MakeCurrent);  // the loader deletes its context as it ends
+    EXPECT_EQ(tarnvale::test::contextsNotDeleted(), 1) << "the reveal's context";
+    EXPECT_EQ(SDL_GL_GetCurrentContext(), mGl.context()) << "the main context stays current";
+    EXPECT_TRUE(boxTexts().empty()) << "a worker that cannot make it current is not reported";
+    mApp->shutdown();
+    EXPECT_EQ(tarnvale::test::contextsNotDeleted(), 0);
+}
+
 TEST_F(SetupTest, ALoaderThatCannotBeMadeIsReportedAndSetupGoesOn)
 {
     runSetup(GlContextFault::GetDC);

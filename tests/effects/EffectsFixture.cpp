@@ -58,6 +58,8 @@ void EffectsTest::SetUp()
         mApp->mTextures[std::size_t(slot)] =
             fw::gl::Texture::create(slotWidth(slot), slotHeight(slot), GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE);
     mApp->mSvgDoc = fw::svg::Doc::create(fw::app::loadResource(kFirstSvg, "SVG"), {});
+    // As setup ends: the reveal's pictures loaded ahead in a context of their own.
+    ASSERT_TRUE(startSvgRevealUploads(mGl.window()));
     mApp->resize();
     // The switch buffer is never drawn into, so a colour of its own tells a switch frame apart.
     paint(mApp->mFboSwitch, kSwitchColour);

@@ -1,7 +1,9 @@
 // The pictures of reveal steps made on the reveal's own threads, without GL: whichever way a step
 // is asked for (prepared ahead, prepared and then replaced, not prepared at all, asked again after
 // another), the picture taken is exactly a full redraw of that step, and the picture lent to the
-// caller stays as it was taken while later ones are made. Run under ThreadSanitizer too.
+// caller stays as it was taken while later ones are made. A loader on the worker keeps a copy of
+// each picture surface from the rows each picture rewrote, never touching the lent one's. Run
+// under ThreadSanitizer too.
 
 #include "effects/RevealAhead.h"
 
@@ -11,9 +13,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <chrono>
 #include <cstring>
+#include <mutex>
 #include <optional>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -175,6 +183,114 @@ TEST(RevealAhead, ChangedRowsAreTheRowsThatDifferFromThePictureShownBefore)
         }
         before = now;
     }
+}
+
+// A loader that keeps a copy of each picture surface in memory, as RevealTextures keeps one in a
+// texture: brought up by the rewritten rows alone when it holds what the surface held before,
+// whole otherwise. It counts loads made off the worker's thread or into the copy that the test
+// says is lent.
+class CopyingLoader : public PictureLoader {
+public:
+    explicit CopyingLoader(bool canBegin) : mCanBegin(canBegin)
+    {
+        for (auto& copy : mCopies)
+            copy.assign(kBytes, 0);  // black, as a new surface is
+    }
+
+    bool begin() noexcept override
+    {
+        mWorker = std::this_thread::get_id();
+        ++mBegun;
+        return mCanBegin;
+    }
+    bool load(const RevealPicture& picture) override
+    {
+        if (std::this_thread::get_id() != mWorker || picture.index == mLent)
+            ++mFaults;
+        const auto i = static_cast<std::size_t>(picture.index);
+        const auto stride = static_cast<std::size_t>(picture.surface->getStride());
+        std::lock_guard lock(mMutex);
+        const bool whole = mHolds[i] != picture.replaces;
+        const int first = whole ? 0 : picture.firstRewritten, last = whole ? kHeight - 1 : picture.lastRewritten;
+        for (int y = first; y <= last; ++y)
+            std::memcpy(mCopies[i].data() + stride * y, picture.surface->getData() + stride * y, stride);
+        mHolds[i] = picture.content;
+        return true;
+    }
+    void end() noexcept override
+    {
+        if (std::this_thread::get_id() != mWorker)
+            ++mFaults;
+        ++mEnded;
+    }
+
+    void lend(int index) { mLent = index; }  // -1 while a take may change it
+    std::vector<std::uint8_t> copyOf(int index)
+    {
+        std::lock_guard lock(mMutex);
+        return mCopies[static_cast<std::size_t>(index)];
+    }
+    int faults() const { return mFaults; }
+    int begun() const { return mBegun; }
+    int ended() const { return mEnded; }
+
+private:
+    static constexpr std::size_t kBytes = std::size_t{kWidth} * 4 * kHeight;
+    const bool mCanBegin;
+    std::thread::id mWorker;
+    std::atomic<int> mLent{-1}, mFaults{0}, mBegun{0}, mEnded{0};
+    std::mutex mMutex;
+    std::array<std::vector<std::uint8_t>, RevealPictures::kPictures> mCopies;
+    std::array<std::uint64_t, RevealPictures::kPictures> mHolds{};
+};
+
+TEST(RevealAhead, ALoaderKeepsACopyOfEachSurfaceAndNeverTouchesTheLentOnes)
+{
+    const auto doc = parse(kSpread);
+    const auto other = parse(kSpread);
+    CopyingLoader loader(true);
+    {
+        RevealAhead ahead(&loader);
+        for (float count = 0; count <= 6; ++count) {
+            loader.lend(-1);
+            const RevealPicture picture = ahead.take(requestFor(doc, count));
+            loader.lend(picture.index);
+            EXPECT_TRUE(picture.loaded) << "count " << count;
+            const Redraw expected = fullRedraw(*doc, count);
+            EXPECT_TRUE(sameColours(loader.copyOf(picture.index).data(), expected.bytes.data(), expected.bytes.size()))
+                << "count " << count;
+            // Pictures made and dropped meanwhile, into the other surfaces: the next step of
+            // another document, then this document's next step.
+            ahead.prepare(requestFor(other, count + 1));
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            ahead.prepare(requestFor(doc, count + 1));
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            EXPECT_TRUE(sameColours(loader.copyOf(picture.index).data(), expected.bytes.data(), expected.bytes.size()))
+                << "the lent copy changed, count " << count;
+        }
+    }
+    EXPECT_EQ(loader.faults(), 0) << "loads off the worker or into the lent copy";
+    EXPECT_EQ(loader.begun(), 1);
+    EXPECT_EQ(loader.ended(), 1);
+}
+
+TEST(RevealAhead, ALoaderThatCannotBeginLeavesEveryPictureToTheTaker)
+{
+    const auto doc = parse(kSpread);
+    CopyingLoader loader(false);
+    {
+        RevealAhead ahead(&loader);
+        for (float count = 0; count <= 2; ++count) {
+            const RevealPicture picture = ahead.take(requestFor(doc, count));
+            EXPECT_FALSE(picture.loaded);
+            expectFullRedraw(picture, *doc, count, "not loaded");
+            const std::vector<std::uint8_t> copy = loader.copyOf(picture.index);
+            EXPECT_TRUE(std::all_of(copy.begin(), copy.end(), [](std::uint8_t b) { return b == 0; }))
+                << "nothing is loaded";
+        }
+    }
+    EXPECT_EQ(loader.begun(), 1);
+    EXPECT_EQ(loader.ended(), 1) << "ended all the same";
 }
 
 } // namespace

@@ -61,9 +61,14 @@ const char* kAcrossBands = R"~(<svg width="1920" height="1080">
 
 class RevealIdentity : public testing::Test {
 protected:
-    static void SetUpTestSuite() { sGl = std::make_unique<tarnvale::test::GlTestContext>(); }
+    static void SetUpTestSuite()
+    {
+        sGl = std::make_unique<tarnvale::test::GlTestContext>();
+        reveal::startThreads(sGl->window());
+    }
     static void TearDownTestSuite()
     {
+        reveal::endThreads();
         gSvgTexture.reset();
         sGl.reset();
     }

@@ -68,9 +68,14 @@ const StepCase kSteps[] = {
 
 class RevealStep : public testing::TestWithParam<StepCase> {
 protected:
-    static void SetUpTestSuite() { sGl = std::make_unique<tarnvale::test::GlTestContext>(); }
+    static void SetUpTestSuite()
+    {
+        sGl = std::make_unique<tarnvale::test::GlTestContext>();
+        reveal::startThreads(sGl->window());
+    }
     static void TearDownTestSuite()
     {
+        reveal::endThreads();
         gSvgTexture.reset();
         sGl.reset();
     }

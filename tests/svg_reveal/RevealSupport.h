@@ -1,6 +1,8 @@
 #pragma once
 // Shared by the reveal tests: documents from text, a reveal step as the per-frame update makes it,
-// and the texture's pixels read back from GL.
+// the texture's pixels read back from GL, and the reveal's threads started and ended around a
+// suite. The same tests are built twice: with the pictures uploaded on the main thread, and with
+// them loaded into textures ahead, in the reveal's own context (REVEAL_UPLOADS_AHEAD).
 
 #include "effects/SvgReveal.h"
 #include "framework/svg/Doc.h"
@@ -11,9 +13,29 @@
 #include <string_view>
 #include <vector>
 
+#include <SDL.h>
+
+#include <stdexcept>
+
+#ifndef REVEAL_UPLOADS_AHEAD
+#define REVEAL_UPLOADS_AHEAD 0
+#endif
+
 namespace reveal {
 
 constexpr int kWidth = 1920, kHeight = 1080;
+constexpr bool kUploadsAhead = REVEAL_UPLOADS_AHEAD;
+
+// With the test's context current on this thread, as setup starts them in the program.
+inline void startThreads(SDL_Window* window)
+{
+    endSvgReveal();
+    if (kUploadsAhead && !startSvgRevealUploads(window))
+        throw std::runtime_error("the reveal's upload context cannot be made");
+}
+
+// Before the test's context goes, as shutdown ends them.
+inline void endThreads() { endSvgReveal(); }
 
 inline fw::svg::DocRef parse(std::string_view text)
 {
