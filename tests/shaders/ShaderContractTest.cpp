@@ -235,6 +235,8 @@ TEST_P(SceneShader, CompilesBehindTheHeaderAsGlsl120) {
     EXPECT_EQ(status, 0) << readFile(log);
     fs::remove(joined);
     fs::remove(log);
+    std::error_code notEmpty;  // another case of this process may still be writing into it
+    fs::remove(dir, notEmpty);
 }
 
 INSTANTIATE_TEST_SUITE_P(Contract, SceneShader, testing::ValuesIn(kScenes), caseName);
