@@ -60,4 +60,14 @@ public:
     BoundedQueue* mResultQueue = nullptr;
     std::shared_ptr<std::thread> mLoaderThread;
     std::atomic<bool> mLoaderStop{false};
+
+    // The next row's SVG document, read before its take (effects/Update.cpp).
+    void loadNextSvgDocAhead();
+    fw::svg::DocRef mSvgDocAhead;
+    int mSvgDocAheadId = 0;  // its resource id
+
+    // Draws the waiting program once ahead of its take (effects/ProgramWarmUp.cpp).
+    void warmUpNextProgram();
+    std::int32_t mDrawnRow = -1;   // the row whose program the scene buffer last had drawn
+    std::int32_t mWarmedRow = -1;  // the row whose program was last drawn ahead
 };

@@ -1,22 +1,16 @@
-// One frame: the row's textures, the effect into the scene buffer, then either present it or,
-// once the clock has reached the switch time, switch to the waiting program.
+// One frame: the waiting program drawn ahead once, the row's textures, the effect into the scene
+// buffer, then either present it or, once the clock has reached the switch time, switch to the
+// waiting program.
 #include "app/ZuzudiZezOri.h"
-#include "effects/ChannelSets.h"
 #include "effects/ClockState.h"
 #include "effects/Effect.h"
+#include "effects/RowTextures.h"
 #include "framework/gl/Draw.h"
 
 void ZuzudiZezOri::draw()
 {
-    if (mTextures[0])
-        mTextures[0]->bind(0);
-    if (const ChannelSet* set = findChannelSet(gEffects[std::size_t(gEffectIndex)].channelSet)) {
-        for (int unit = 1; unit <= kChannelUnits; ++unit) {
-            const int slot = (*set)[std::size_t(unit - 1)];
-            if (slot >= 0 && mTextures[std::size_t(slot)])
-                mTextures[std::size_t(slot)]->bind(GLuint(unit));
-        }
-    }
+    warmUpNextProgram();
+    bindRowTextures(mTextures, gEffects[std::size_t(gEffectIndex)].channelSet);
 
     if (mCurrentProg && mFboScene) {
         mFboScene.bindFramebuffer();
@@ -27,6 +21,7 @@ void ZuzudiZezOri::draw()
         fw::gl::drawSolidRect(fw::Rectf{0.0f, height, width, 0.0f}, false);
         fw::gl::GlslProg::unbind();
         fw::gl::Fbo::unbindFramebuffer();
+        mDrawnRow = gEffectIndex;
     }
 
     const double now = static_cast<double>(clockSeconds(gMusicPosMs));

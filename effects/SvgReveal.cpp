@@ -152,6 +152,11 @@ void endSvgReveal()
     gShown.picture = -1;
 }
 
+bool isSvgRevealComplete(const fw::svg::DocRef& doc)
+{
+    return doc && gSvgTexture && gSvgTexture.get() == gShown.complete && gShown.completeDoc.lock() == doc;
+}
+
 void prepareSvgReveal(const fw::svg::DocRef& doc)
 {
     RevealRequest request;

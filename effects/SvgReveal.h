@@ -33,6 +33,9 @@ void renderSvgTexture(fw::svg::DocRef doc,
 // document will show; the step itself still comes when the per-frame update makes it.
 void prepareSvgReveal(const fw::svg::DocRef& doc);
 
+// Whether the texture shows the whole of `doc`: its reveal has nothing left to draw.
+bool isSvgRevealComplete(const fw::svg::DocRef& doc);
+
 // Makes the reveal's threads anew, their pictures loaded into textures off the main thread in an
 // OpenGL context of their own that shares objects with the main one, which must be current on
 // the calling thread and stays current. False when that context cannot be made (nothing of it is

@@ -1,5 +1,6 @@
 // Once per frame before draw: the music clock, the SVG reveal, the sound service, the title, and
-// the take of the next compiled program with its switch time, cue and SVG document.
+// the take of the next compiled program with its switch time, cue and SVG document (read ahead
+// in the last second before the switch when it can be).
 #include "app/ZuzudiZezOri.h"
 #include "assets/BoundedQueue.h"
 #include "audio/SoundCues.h"
@@ -11,10 +12,24 @@
 #include "framework/app/Resources.h"
 #include "framework/svg/Doc.h"
 
+#include <utility>
+
 namespace {
 
 constexpr std::int32_t kFirstSvgChannelSet = 41;
 constexpr int kRevealEveryFrames = 3;
+constexpr double kDocumentLeadSeconds = 1.0;  // before the switch to a row that loads one
+
+// The SVG resource a row of this channel set loads at its take, or 0.
+int documentOfSet(std::int32_t channelSet)
+{
+    switch (channelSet) {
+    case 40: return 112;
+    case 41: return 113;
+    case 42: return 114;
+    default: return 0;
+    }
+}
 
 const Effect& rowOnScreen()
 {
@@ -39,8 +54,10 @@ void ZuzudiZezOri::update()
 
     getWindow()->setTitle(formatTitle(gMusicPosMs, mTransStart, rowOnScreen().concatTime, gEffectIndex));
 
-    if (mNextProg)
+    if (mNextProg) {
+        loadNextSvgDocAhead();
         return;
+    }
     if (!mResultQueue->hasUnread())
         return;
     ShaderJob job;
@@ -60,12 +77,33 @@ void ZuzudiZezOri::update()
 
     fireSoundCue(*this, rowOnScreen().cue);
 
-    const std::int32_t set = rowOnScreen().channelSet;
-    for (const auto& [channelSet, svgId] : {std::pair{40, 112}, std::pair{41, 113}, std::pair{42, 114}}) {
-        if (set == channelSet) {
+    if (const int svgId = documentOfSet(rowOnScreen().channelSet)) {
+        if (mSvgDocAhead && mSvgDocAheadId == svgId)
+            mSvgDoc = std::move(mSvgDocAhead);
+        else
             mSvgDoc = fw::svg::Doc::create(fw::app::loadResource(svgId, "SVG"), {});
-            gSvgRevealCount = 0.0f;
-            prepareSvgReveal(mSvgDoc);
-        }
+        gSvgRevealCount = 0.0f;
+        prepareSvgReveal(mSvgDoc);
     }
+    mSvgDocAhead.reset();
+    mSvgDocAheadId = 0;
+}
+
+// Shortly before the switch to a row that loads a document, reads that document and starts its
+// first picture, so that the row's first step finds it made instead of waiting for it. Not while
+// the row on screen still reveals, whose steps would drop that picture and wait behind it; its
+// document stays in mSvgDoc until the take.
+void ZuzudiZezOri::loadNextSvgDocAhead()
+{
+    const std::int32_t nextRow = gEffectIndex + 1;
+    if (mSvgDocAhead || nextRow >= kEffectRows)
+        return;
+    if (rowOnScreen().channelSet >= kFirstSvgChannelSet && !isSvgRevealComplete(mSvgDoc))
+        return;
+    const int svgId = documentOfSet(gEffects[std::size_t(nextRow)].channelSet);
+    if (!svgId || static_cast<double>(clockSeconds(gMusicPosMs)) < mTransStart - kDocumentLeadSeconds)
+        return;
+    mSvgDocAhead = fw::svg::Doc::create(fw::app::loadResource(svgId, "SVG"), {});
+    mSvgDocAheadId = svgId;
+    prepareSvgReveal(mSvgDocAhead);
 }

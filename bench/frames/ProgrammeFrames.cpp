@@ -4,8 +4,9 @@
 // programme runs in real time. The window is small so that the GPU's share (llvmpipe's worker
 // threads) stays out of the figures: the CPU time is the main thread's own, around update and
 // draw. Frames are told apart: ordinary, SVG reveal steps (those that draw, and those that find
-// the drawing complete), and takes (the cue, the SVG load, and the first draw of the row's
-// program, where llvmpipe compiles its machine code).
+// the drawing complete), takes (the cue, the SVG load, and the first draw of the row's program)
+// and the frame before a switch that draws the next program ahead, where llvmpipe builds its
+// machine code.
 //
 // Usage: DISPLAY=:N frames_programme_bench [seconds = 60] [width = 320] [height = 180]
 // The first 60 seconds reach row 8: the prelude, the title and the SVG rows 3, 5 and 6. With
@@ -43,7 +44,7 @@ double msBetween(Clock::time_point a, Clock::time_point b)
 }
 
 // An SVG step that finds the drawing complete only binds the texture; one that reveals draws.
-enum class Kind { Ordinary, SvgStep, SvgDrawingStep, Take };
+enum class Kind { Ordinary, SvgStep, SvgDrawingStep, Take, WarmUp };
 
 struct Frame {
     Clock::time_point start;
@@ -67,6 +68,7 @@ const char* nameOf(Kind kind)
     case Kind::SvgStep: return "SVG step, complete";
     case Kind::SvgDrawingStep: return "SVG step, drawing";
     case Kind::Take: return "take";
+    case Kind::WarmUp: return "next program drawn ahead";
     default: return "ordinary";
     }
 }
@@ -103,6 +105,7 @@ int main(int argc, char** argv)
         const bool svgStep = svgRow && app->mSvgDoc && app->getElapsedFrames() % 3 == 1;
         const bool waiting = static_cast<bool>(app->mNextProg);
         const int rowBefore = gEffectIndex;
+        const int warmedBefore = app->mWarmedRow;
         frame.row = rowBefore;
         frame.start = Clock::now();
         const double cpuBefore = threadCpuMs();
@@ -118,6 +121,8 @@ int main(int argc, char** argv)
             frame.kind = Kind::Take;
             takes.push_back({rowBefore, msBetween(first, frame.start) / 1000.0, index - switchFrame, frame.cpuMs,
                              frame.wallMs});
+        } else if (app->mWarmedRow != warmedBefore) {
+            frame.kind = Kind::WarmUp;
         } else if (svgStep) {
             const SvgRevealTimings& t = lastSvgRevealTimings();
             frame.waitMs = t.waitMs;
@@ -138,10 +143,10 @@ int main(int argc, char** argv)
     gSvgTexture.reset();
 
     const double periodMs = std::chrono::duration<double, std::milli>(pacer.period()).count();
-    constexpr Kind kKinds[] = {Kind::Ordinary, Kind::SvgStep, Kind::SvgDrawingStep, Kind::Take};
+    constexpr Kind kKinds[] = {Kind::Ordinary, Kind::SvgStep, Kind::SvgDrawingStep, Kind::Take, Kind::WarmUp};
     std::vector<double> intervals;
     std::vector<std::size_t> misses;  // frames that started late, by index
-    int missedAfter[4] = {};
+    int missedAfter[5] = {};
     for (std::size_t i = 1; i < frames.size(); ++i) {
         intervals.push_back(msBetween(frames[i - 1].start, frames[i].start));
         if (intervals.back() > 1.5 * periodMs) {
@@ -149,7 +154,7 @@ int main(int argc, char** argv)
             ++missedAfter[int(frames[i - 1].kind)];
         }
     }
-    std::vector<double> cpu[4], wall[4], wait, make, load, upload;
+    std::vector<double> cpu[5], wall[5], wait, make, load, upload;
     std::size_t loadedAhead = 0;
     for (const Frame& f : frames) {
         cpu[int(f.kind)].push_back(f.cpuMs);
@@ -204,5 +209,9 @@ int main(int argc, char** argv)
     for (const Take& t : takes)
         std::printf("  row %2d  %7.3f s  %ld  %7.3f %7.3f%s\n", t.rowOnScreen, t.atSeconds, t.framesAfterSwitch, t.cpuMs,
                     t.wallMs, t.rowOnScreen > 0 && t.framesAfterSwitch != 1 ? "  LATE" : "");
+    std::printf("Next programs drawn ahead (row on screen, CPU and wall ms of the frame):\n");
+    for (const Frame& f : frames)
+        if (f.kind == Kind::WarmUp)
+            std::printf("  row %2d  %7.3f %7.3f\n", f.row, f.cpuMs, f.wallMs);
     return 0;
 }

@@ -3,8 +3,9 @@
 // main thread and of its parts (the wait for its picture, the picture's making and its loading
 // into a texture on the reveal's own threads, the upload on the main thread). Paced as the
 // program paces them: the document is loaded one frame before the first step (the least lead the
-// per-frame update gives) and the steps follow each other every third frame. The same steps back
-// to back, where each waits for its whole picture, show the cost without the lead. Then a full
+// per-frame update gives), or a second before it (as update reads it ahead of the switch), and the
+// steps follow each other every third frame. The same steps back to back, where each waits for its
+// whole picture, show the cost without the lead. Then a full
 // redraw (new surface, whole document in one pass, new texture) as every step would cost without
 // the kept raster and the bands, and rsvg-convert rendering the same document at the same size.
 //
@@ -71,9 +72,11 @@ void report(const std::string& doc, const std::string& phase, const std::vector<
 
 // Steps as the per-frame update makes them, `count` of them from the reveal count `start`, on a
 // freshly read document (so the first of them builds the kept raster); `skip` steps are warm-up.
-// Paced: the document is loaded one frame before the first step, as update loads it at a take,
-// and the steps come every third frame; otherwise they follow each other at once.
-std::vector<Sample> revealSteps(const fs::path& file, float start, int count, int skip, int repeats, bool paced)
+// Paced: the document is loaded `lead` before the first step (one frame where update loads it at
+// the take, a second where it reads it ahead of the switch), and the steps come every third
+// frame; otherwise they follow each other at once.
+std::vector<Sample> revealSteps(const fs::path& file, float start, int count, int skip, int repeats, bool paced,
+                                Clock::duration lead = kFrame)
 {
     std::vector<Sample> samples;
     for (int r = 0; r < repeats; ++r) {
@@ -81,7 +84,7 @@ std::vector<Sample> revealSteps(const fs::path& file, float start, int count, in
         gSvgRevealCount = start;
         if (start == 0)
             prepareSvgReveal(doc);  // what update does after loading a document
-        auto next = Clock::now() + kFrame;
+        auto next = Clock::now() + lead;
         for (int i = 0; i < count + skip; ++i) {
             if (paced)
                 std::this_thread::sleep_until(next);
@@ -145,6 +148,15 @@ double rsvgMedian(const fs::path& file, int runs)
     return percentile(times, 0.5);
 }
 
+// The first step of each fresh document in runs of 20 steps: step, wait, make, load.
+void printFirstOfEach(const std::vector<Sample>& steps)
+{
+    std::printf("%-28s   each document's first step (step/wait/make/load ms):", "");
+    for (std::size_t i = 0; i < steps.size(); i += 20)
+        std::printf(" %.1f/%.1f/%.1f/%.1f", steps[i].total, steps[i].wait, steps[i].make, steps[i].load);
+    std::printf("\n");
+}
+
 std::size_t visitsOf(const fs::path& file)
 {
     const auto doc = fw::svg::Doc::create(fw::loadFile(file));
@@ -197,11 +209,10 @@ int main(int argc, char** argv)
         const auto firstSteps = revealSteps(file, 0, 20, 0, 10, true);
         report(name, "first steps", firstSteps);
         // The first step of each fresh document, which has the least lead: step, wait, make, load.
-        std::printf("%-28s   each document's first step (step/wait/make/load ms):", "");
-        for (std::size_t i = 0; i < firstSteps.size(); i += 20)
-            std::printf(" %.1f/%.1f/%.1f/%.1f", firstSteps[i].total, firstSteps[i].wait, firstSteps[i].make,
-                        firstSteps[i].load);
-        std::printf("\n");
+        printFirstOfEach(firstSteps);
+        const auto readAhead = revealSteps(file, 0, 20, 0, 10, true, std::chrono::seconds(1));
+        report(name, "first, read ahead", readAhead);
+        printFirstOfEach(readAhead);
         report(name, "half revealed", revealSteps(file, half, 20, 1, 10, true));
         report(name, "fully revealed", revealSteps(file, visits, 100, 1, 2, true));
         report(name, "unpaced: first", revealSteps(file, 0, 20, 0, 10, false));

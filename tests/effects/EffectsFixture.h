@@ -30,6 +30,7 @@ inline constexpr Rgb kSwitchColour{128, 128, 128};  // painted into the switch b
 inline constexpr int kFlatColourFrag = 500;
 inline constexpr int kUprightFrag = 501;
 inline constexpr int kEveryUniformFrag = 502;
+inline constexpr int kChannelOneFrag = 503;
 
 // Sets the program's globals and sound handles back to their values at start.
 void resetProgramGlobals();

@@ -1,8 +1,9 @@
 // The SVG reveal as the per-frame update drives it, frame by frame: a step in every frame whose
 // elapsed-frame count leaves 1 when divided by 3 while an SVG row is on screen, whenever that row
 // came on; no step and nothing after the clock without a document; the documents that the take
-// loads for channel sets 40 to 42, and the reveal carried on by sets 43 to 46; no raster for any
-// other row; and unit 1 left as it was until the first step of an SVG row.
+// loads for channel sets 40 to 42 (read ahead in the last second before the switch), and the
+// reveal carried on by sets 43 to 46; no raster for any other row; and unit 1 left as it was until
+// the first step of an SVG row.
 #include "EffectsFixture.h"
 
 #include "effects/ClockState.h"
@@ -158,6 +159,74 @@ TEST_F(SvgSteps, TheTakeLoadsTheDocumentOfItsRowsSetAndStartsItsReveal)
         }
         mApp->mNextProg.reset();
     }
+}
+
+// In the last second before the switch the next row's document is read, while the row on screen
+// keeps its own; the take then shows that very document from count 0.
+TEST_F(SvgSteps, TheNextRowsDocumentIsReadInTheLastSecondAndTakenWithTheRow)
+{
+    const auto shuttle = resourceDoc(113);
+    for (const LoadCase& c : kLoads) {
+        SCOPED_TRACE("next channel set " + std::to_string(c.channelSet));
+        gEffects[kSvgRow].set(4.0f, 0.0f, c.channelSet, 0);
+        putOnScreen(kSvgRow - 1, mProgram, buildProgram(kFlatColourFrag), 10.0);
+        mApp->mSvgDoc = shuttle;
+        gSvgRevealCount = 7;
+
+        gMusicPosMs = 8990;
+        frame();
+        EXPECT_FALSE(mApp->mSvgDocAhead) << "more than a second before the switch";
+        gMusicPosMs = 9010;
+        frame();
+        EXPECT_EQ(mApp->mSvgDoc, shuttle) << "the row on screen keeps its document";
+        EXPECT_EQ(gSvgRevealCount, 7.0f);
+        const fw::svg::DocRef ahead = mApp->mSvgDocAhead;
+        EXPECT_EQ(static_cast<bool>(ahead), c.loads != 0);
+        if (ahead) {
+            EXPECT_TRUE(sameDrawing(*ahead, *resourceDoc(c.loads))) << "SVG " << c.loads;
+            frame();
+            EXPECT_EQ(mApp->mSvgDocAhead, ahead) << "read once";
+        }
+
+        gMusicPosMs = 10000;
+        frame();  // the switch
+        ASSERT_EQ(gEffectIndex, kSvgRow);
+        queueResult(buildProgram(kFlatColourFrag));
+        frame();  // the take
+        ASSERT_TRUE(mApp->mNextProg) << "no take";
+        EXPECT_FALSE(mApp->mSvgDocAhead);
+        if (ahead) {
+            EXPECT_EQ(mApp->mSvgDoc, ahead);
+            EXPECT_EQ(gSvgRevealCount, 0.0f);
+        } else if (c.loads == 0) {
+            EXPECT_EQ(mApp->mSvgDoc, shuttle);
+        }
+        mApp->mNextProg.reset();
+    }
+}
+
+// While the row on screen still reveals, its steps come first: the next document is read once
+// that row's drawing is complete.
+TEST_F(SvgSteps, TheNextRowsDocumentWaitsForTheRevealOnScreenToComplete)
+{
+    const auto shuttle = resourceDoc(113);
+    gEffects[kSvgRow - 1].set(4.0f, 0.0f, 43, 0);
+    gEffects[kSvgRow].set(4.0f, 0.0f, 42, 0);
+    putOnScreen(kSvgRow - 1, mProgram, buildProgram(kFlatColourFrag), 10.0);
+    mApp->mSvgDoc = shuttle;
+    gSvgRevealCount = 7;
+    gMusicPosMs = 9500;
+    for (int k = 0; k < 6; ++k)  // two steps
+        frame();
+    EXPECT_GT(gSvgRevealCount, 7.0f) << "the reveal on screen went on";
+    EXPECT_FALSE(mApp->mSvgDocAhead);
+
+    gSvgRevealCount = 1e6f;  // the next step draws the whole drawing
+    for (int k = 0; k < 3; ++k)
+        frame();
+    EXPECT_EQ(mApp->mSvgDoc, shuttle);
+    ASSERT_TRUE(mApp->mSvgDocAhead);
+    EXPECT_TRUE(sameDrawing(*mApp->mSvgDocAhead, *resourceDoc(114)));
 }
 
 TEST_F(SvgSteps, SetsFortyThreeToFortySixCarryTheRevealOnWhereItStopped)
