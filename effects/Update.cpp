@@ -98,10 +98,10 @@ void ZuzudiZezOri::loadNextSvgDocAhead()
     const std::int32_t nextRow = gEffectIndex + 1;
     if (mSvgDocAhead || nextRow >= kEffectRows)
         return;
-    if (rowOnScreen().channelSet >= kFirstSvgChannelSet && !isSvgRevealComplete(mSvgDoc))
-        return;
     const int svgId = documentOfSet(gEffects[std::size_t(nextRow)].channelSet);
     if (!svgId || static_cast<double>(clockSeconds(gMusicPosMs)) < mTransStart - kDocumentLeadSeconds)
+        return;
+    if (rowOnScreen().channelSet >= kFirstSvgChannelSet && !isSvgRevealComplete(mSvgDoc))
         return;
     mSvgDocAhead = fw::svg::Doc::create(fw::app::loadResource(svgId, "SVG"), {});
     mSvgDocAheadId = svgId;
