@@ -5,9 +5,9 @@
 // program paces them: the document is loaded one frame before the first step (the least lead the
 // per-frame update gives), or a second before it (as update reads it ahead of the switch), and the
 // steps follow each other every third frame. The same steps back to back, where each waits for its
-// whole picture, show the cost without the lead. Then a full
-// redraw (new surface, whole document in one pass, new texture) as every step would cost without
-// the kept raster and the bands, and rsvg-convert rendering the same document at the same size.
+// whole picture, show the cost without the lead. Then a full redraw (new surface, whole document
+// in one pass, new texture) as every step would cost without the kept raster and the bands, and
+// rsvg-convert rendering the same document at the same size.
 //
 // Usage: DISPLAY=:N svg_reveal_bench [main]
 // The pictures are loaded ahead in the reveal's own context, as setup starts it in the program;

@@ -1,4 +1,4 @@
-// The waiting program drawn ahead of its take: once, in the last quarter second before the switch
+// The waiting program drawn ahead of its take: in the last quarter second before the switch
 // and never in the frame of the on-screen program's own first draw, under the next row's channel
 // set over the units as they stand, and without a trace in what the frame shows or leaves bound.
 #include "EffectsFixture.h"
@@ -49,7 +49,7 @@ protected:
     static void setClock(double seconds) { gMusicPosMs = std::uint32_t(seconds * 1000.0 + 0.5); }
 };
 
-TEST_F(ProgramWarmUp, ComesOnceInTheLastQuarterSecondAndNotInTheFirstDrawOfTheRowOnScreen)
+TEST_F(ProgramWarmUp, ComesInTheLastQuarterSecondAndNotInTheFirstDrawOfTheRowOnScreen)
 {
     onScreen(0, 0);
     struct Step {
