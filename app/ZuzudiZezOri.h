@@ -31,6 +31,7 @@ public:
     void shutdown() override;
     void update() override;
     void draw() override;
+    void afterFrame() override;
     void mouseDown(fw::app::MouseEvent event) override;
     void mouseDrag(fw::app::MouseEvent event) override;
     void keyDown(fw::app::KeyEvent event) override;
@@ -66,8 +67,10 @@ public:
     fw::svg::DocRef mSvgDocAhead;
     int mSvgDocAheadId = 0;  // its resource id
 
-    // Draws the waiting program once ahead of its take (effects/ProgramWarmUp.cpp).
+    // After a frame's swap, draws the program whose first draw comes next once ahead
+    // (effects/ProgramWarmUp.cpp).
     void warmUpNextProgram();
+    void drawAhead(const fw::gl::GlslProgRef& program, std::int32_t row);
     std::int32_t mDrawnRow = -1;   // the row whose program the scene buffer last had drawn
     std::int32_t mWarmedRow = -1;  // the row whose program was last drawn ahead
 };

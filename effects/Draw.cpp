@@ -1,6 +1,5 @@
-// One frame: the waiting program drawn ahead once, the row's textures, the effect into the scene
-// buffer, then either present it or, once the clock has reached the switch time, switch to the
-// waiting program.
+// One frame: the row's textures, the effect into the scene buffer, then either present it or,
+// once the clock has reached the switch time, switch to the waiting program.
 #include "app/ZuzudiZezOri.h"
 #include "effects/ClockState.h"
 #include "effects/Effect.h"
@@ -9,7 +8,6 @@
 
 void ZuzudiZezOri::draw()
 {
-    warmUpNextProgram();
     bindRowTextures(mTextures, gEffects[std::size_t(gEffectIndex)].channelSet);
 
     if (mCurrentProg && mFboScene) {

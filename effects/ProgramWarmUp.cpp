@@ -1,10 +1,15 @@
 // The first draw of a program makes the GL driver build machine code for the state of that draw;
-// on llvmpipe that costs some 10 to 17 ms from its shader cache and far more without, which would
-// make the frame of every take late. So the waiting program is drawn once ahead, shortly before
-// the switch, under the state of its first real draw: the scene buffer as target, its uniforms
-// (the sampler units among them) and the next row's channel set over the units as they stand by
-// then (an SVG row has its picture on unit 1 from its first step on). Only a few pixels are drawn,
-// and the scene draw that follows clears and covers them.
+// on llvmpipe that costs 2 to 27 ms from its shader cache and far more without, which would make
+// the frame of every take late. So the waiting program is drawn once ahead, shortly before the
+// switch, under the state of its first real draw: the scene buffer as target, its uniforms (the
+// sampler units among them) and the next row's channel set over the units as they stand by then
+// (an SVG row has its picture on unit 1 from its first step on). Only a few pixels are drawn, and
+// the next scene draw clears and covers them.
+//
+// It is done after a frame's swap, so that its cost delays the next frame's start instead of the
+// picture just drawn: before the scene draw, a build of 9 ms already held that frame's picture
+// back past one and a half periods. The very first program, taken and switched to in one frame,
+// is drawn ahead after that frame, before its first scene draw.
 #include "app/ZuzudiZezOri.h"
 #include "effects/ChannelSets.h"
 #include "effects/ClockState.h"
@@ -49,23 +54,41 @@ private:
 
 } // namespace
 
+void ZuzudiZezOri::afterFrame()
+{
+    warmUpNextProgram();
+}
+
+// The program whose first draw comes next: the one on screen while it has not drawn yet (the
+// first program, switched to in the frame of its take), else the waiting one once the switch is
+// less than kLeadSeconds away.
 void ZuzudiZezOri::warmUpNextProgram()
 {
+    if (!mFboScene)
+        return;
+    if (mCurrentProg && mDrawnRow != gEffectIndex) {
+        if (mWarmedRow != gEffectIndex)
+            drawAhead(mCurrentProg, gEffectIndex);
+        return;
+    }
     const std::int32_t nextRow = gEffectIndex + 1;
-    // Not in the frame of the on-screen program's own first draw: that frame has its cost already.
-    if (!mNextProg || !mFboScene || mDrawnRow != gEffectIndex || mWarmedRow == nextRow || nextRow >= kEffectRows)
+    if (!mNextProg || mWarmedRow == nextRow || nextRow >= kEffectRows)
         return;
     if (static_cast<double>(clockSeconds(gMusicPosMs)) < mTransStart - kLeadSeconds)
         return;
-    mWarmedRow = nextRow;
+    drawAhead(mNextProg, nextRow);
+}
 
+void ZuzudiZezOri::drawAhead(const fw::gl::GlslProgRef& program, std::int32_t row)
+{
+    mWarmedRow = row;
     const SavedUnitBindings saved;
-    bindRowTextures(mTextures, gEffects[std::size_t(nextRow)].channelSet);
+    bindRowTextures(mTextures, gEffects[std::size_t(row)].channelSet);
     GLint viewport[4] = {};
     glGetIntegerv(GL_VIEWPORT, viewport);
 
     mFboScene.bindFramebuffer();
-    setShaderUniforms(mNextProg, gEffectStart);
+    setShaderUniforms(program, gEffectStart);
     glViewport(0, 0, kWarmUpPixels, kWarmUpPixels);
     const float width = static_cast<float>(getWindowWidth());
     const float height = static_cast<float>(getWindowHeight());

@@ -1,12 +1,16 @@
 // Frame pacing and per-frame CPU cost of the real program: setup with the real resources and
-// loader, then frames through fw::app::runFrame paced on absolute deadlines as the run loop
-// paces them, with the sound on the real output (SDL's dummy driver without a card), so the
-// programme runs in real time. The window is small so that the GPU's share (llvmpipe's worker
-// threads) stays out of the figures: the CPU time is the main thread's own, around update and
-// draw. Frames are told apart: ordinary, SVG reveal steps (those that draw, and those that find
-// the drawing complete), takes (the cue, the SVG load, and the first draw of the row's program)
-// and the frame before a switch that draws the next program ahead, where llvmpipe builds its
-// machine code.
+// loader, then frames through fw::app::runFrame, the swap and the after-frame hook, paced on
+// absolute deadlines as the run loop paces them, with the sound on the real output (SDL's dummy
+// driver without a card), so the programme runs in real time. The window is small so that the
+// GPU's share (llvmpipe's worker threads) stays out of the figures: the CPU time is the main
+// thread's own, around update and draw, and around the hook.
+//
+// Two intervals are told: from one frame's start to the next, and from one swap to the next,
+// when a picture reaches the window. Work before a swap delays that picture; work after it delays
+// the next frame's start. Frames are told apart by what they do before the swap: ordinary, SVG
+// reveal steps (those that draw, and those that find the drawing complete), takes (the cue, the
+// SVG load, and the first draw of the row's program). A frame after whose swap the next program
+// is drawn ahead, where llvmpipe builds its machine code, is blamed for the lateness that follows.
 //
 // Usage: DISPLAY=:N frames_programme_bench [seconds = 60] [width = 320] [height = 180]
 // The first 60 seconds reach row 8: the prelude, the title and the SVG rows 3, 5 and 6. With
@@ -47,13 +51,27 @@ double msBetween(Clock::time_point a, Clock::time_point b)
 enum class Kind { Ordinary, SvgStep, SvgDrawingStep, Take, WarmUp };
 
 struct Frame {
-    Clock::time_point start;
+    Clock::time_point start, swapped;
     double cpuMs = 0, wallMs = 0;
     Kind kind = Kind::Ordinary;
     int row = 0;  // on screen as the frame began
     double waitMs = 0, makeMs = 0, loadMs = 0, uploadMs = 0;  // of a drawing SVG step
     bool loadedAhead = false;
+    bool warmedAfterSwap = false;  // the after-frame hook drew a program ahead
+    double afterCpuMs = 0;         // of the after-frame hook
 };
+
+// What delayed the frame after `before`: a program drawn ahead after its swap, else its own work.
+Kind startDelayedBy(const Frame& before)
+{
+    return before.warmedAfterSwap ? Kind::WarmUp : before.kind;
+}
+
+// What delayed the swap of `frame`: a program drawn ahead after the swap before, else its own work.
+Kind swapDelayedBy(const Frame& before, const Frame& frame)
+{
+    return before.warmedAfterSwap ? Kind::WarmUp : frame.kind;
+}
 
 struct Take {
     int rowOnScreen;
@@ -114,6 +132,11 @@ int main(int argc, char** argv)
         frame.wallMs = msBetween(frame.start, Clock::now());
         if (drawn)
             SDL_GL_SwapWindow(gl.window());
+        frame.swapped = Clock::now();
+        const double afterBefore = threadCpuMs();
+        app->afterFrame();
+        frame.afterCpuMs = threadCpuMs() - afterBefore;
+        frame.warmedAfterSwap = app->mWarmedRow != warmedBefore;
 
         const long index = long(frames.size());
         const bool took = !waiting && (app->mNextProg || gEffectIndex != rowBefore);
@@ -121,8 +144,6 @@ int main(int argc, char** argv)
             frame.kind = Kind::Take;
             takes.push_back({rowBefore, msBetween(first, frame.start) / 1000.0, index - switchFrame, frame.cpuMs,
                              frame.wallMs});
-        } else if (app->mWarmedRow != warmedBefore) {
-            frame.kind = Kind::WarmUp;
         } else if (svgStep) {
             const SvgRevealTimings& t = lastSvgRevealTimings();
             frame.waitMs = t.waitMs;
@@ -151,14 +172,29 @@ int main(int argc, char** argv)
         intervals.push_back(msBetween(frames[i - 1].start, frames[i].start));
         if (intervals.back() > 1.5 * periodMs) {
             misses.push_back(i);
-            ++missedAfter[int(frames[i - 1].kind)];
+            ++missedAfter[int(startDelayedBy(frames[i - 1]))];
+        }
+    }
+    // A picture is late when its swap comes over 1.5 periods after the one before. The frame
+    // whose swap it is is blamed, since the programme's own work comes before the swap.
+    std::vector<double> swapIntervals;
+    std::vector<std::size_t> lateSwaps;
+    int lateSwapOf[5] = {};
+    for (std::size_t i = 1; i < frames.size(); ++i) {
+        swapIntervals.push_back(msBetween(frames[i - 1].swapped, frames[i].swapped));
+        if (swapIntervals.back() > 1.5 * periodMs) {
+            lateSwaps.push_back(i);
+            ++lateSwapOf[int(swapDelayedBy(frames[i - 1], frames[i]))];
         }
     }
     std::vector<double> cpu[5], wall[5], wait, make, load, upload;
     std::size_t loadedAhead = 0;
+    std::vector<double> warmUpCpu;
     for (const Frame& f : frames) {
         cpu[int(f.kind)].push_back(f.cpuMs);
         wall[int(f.kind)].push_back(f.wallMs);
+        if (f.warmedAfterSwap)
+            warmUpCpu.push_back(f.afterCpuMs);
         if (f.kind == Kind::SvgDrawingStep) {
             wait.push_back(f.waitMs);
             make.push_back(f.makeMs);
@@ -176,15 +212,32 @@ int main(int argc, char** argv)
                 1.5 * periodMs, misses.size());
     for (Kind kind : kKinds)
         std::printf(" %s %d;", nameOf(kind), missedAfter[int(kind)]);
-    std::printf("\n  each miss: interval, the frame before it (kind, CPU ms, wall ms)\n");
-    for (const std::size_t i : misses)
-        std::printf("    %7.2f ms  %-18s %7.3f %7.3f\n", msBetween(frames[i - 1].start, frames[i].start),
-                    nameOf(frames[i - 1].kind), frames[i - 1].cpuMs, frames[i - 1].wallMs);
+    std::printf("\n  each miss: interval, what delayed it, the frame before it (CPU, wall, CPU after the swap ms)\n");
+    for (const std::size_t i : misses) {
+        const Frame& f = frames[i - 1];
+        std::printf("    %7.2f ms  %-24s %7.3f %7.3f %7.3f\n", msBetween(f.start, frames[i].start),
+                    nameOf(startDelayedBy(f)), f.cpuMs, f.wallMs, f.afterCpuMs);
+    }
+    std::printf("Swap interval (a picture reaching the window, swap to swap):\n");
+    printSummary("all frames", swapIntervals);
+    std::printf("  late (interval > %.1f ms): %zu, of", 1.5 * periodMs, lateSwaps.size());
+    for (Kind kind : kKinds)
+        std::printf(" %s %d;", nameOf(kind), lateSwapOf[int(kind)]);
+    std::printf("\n  each late one: interval, row, what delayed it, CPU after the swap before, the frame's CPU "
+                "and wall ms\n");
+    for (const std::size_t i : lateSwaps)
+        std::printf("    %7.2f ms  row %2d  %-24s %7.3f %7.3f %7.3f\n",
+                    msBetween(frames[i - 1].swapped, frames[i].swapped), frames[i].row,
+                    nameOf(swapDelayedBy(frames[i - 1], frames[i])), frames[i - 1].afterCpuMs, frames[i].cpuMs,
+                    frames[i].wallMs);
+    constexpr Kind kBeforeSwap[] = {Kind::Ordinary, Kind::SvgStep, Kind::SvgDrawingStep, Kind::Take};
     std::printf("CPU time of update + draw, main thread:\n");
-    for (Kind kind : kKinds)
+    for (Kind kind : kBeforeSwap)
         printSummary(nameOf(kind), cpu[int(kind)]);
+    std::printf("CPU time of the after-frame hook when it draws the next program ahead:\n");
+    printSummary(nameOf(Kind::WarmUp), warmUpCpu);
     std::printf("Wall time of update + draw:\n");
-    for (Kind kind : kKinds)
+    for (Kind kind : kBeforeSwap)
         printSummary(nameOf(kind), wall[int(kind)]);
     std::printf("Parts of the drawing SVG steps (the picture is made on the reveal's own threads, and loaded\n"
                 "into its texture there in %zu of %zu steps; the others upload on the main thread):\n",
@@ -209,9 +262,9 @@ int main(int argc, char** argv)
     for (const Take& t : takes)
         std::printf("  row %2d  %7.3f s  %ld  %7.3f %7.3f%s\n", t.rowOnScreen, t.atSeconds, t.framesAfterSwitch, t.cpuMs,
                     t.wallMs, t.rowOnScreen > 0 && t.framesAfterSwitch != 1 ? "  LATE" : "");
-    std::printf("Next programs drawn ahead (row on screen, CPU and wall ms of the frame):\n");
+    std::printf("Programs drawn ahead after a swap (row on screen before the frame, CPU ms of the hook):\n");
     for (const Frame& f : frames)
-        if (f.kind == Kind::WarmUp)
-            std::printf("  row %2d  %7.3f %7.3f\n", f.row, f.cpuMs, f.wallMs);
+        if (f.warmedAfterSwap)
+            std::printf("  row %2d  %7.3f\n", f.row, f.afterCpuMs);
     return 0;
 }

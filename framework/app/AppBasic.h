@@ -2,10 +2,10 @@
 // The application object's base: the hooks the run loop calls and the services it offers.
 //
 // Order of calls, all on the main thread: prepareSettings; window and OpenGL context made and
-// current; setup; resize; then per frame update, draw, swap, paced at the settings' frame rate with
-// window events (input, drops, resizes) served while waiting; the loop ends after the frame in
-// which quit() was called, when the window closes, or on SIGINT/SIGTERM; then shutdown, and the
-// object is deleted. A quit requested during setup runs no frame.
+// current; setup; resize; then per frame update, draw, swap, afterFrame, paced at the settings'
+// frame rate with window events (input, drops, resizes) served while waiting; the loop ends after
+// the frame in which quit() was called, when the window closes, or on SIGINT/SIGTERM; then
+// shutdown, and the object is deleted. A quit requested during setup runs no frame.
 
 #include "framework/app/Events.h"
 #include "framework/app/Renderer.h"
@@ -31,6 +31,9 @@ public:
     virtual void shutdown() {}
     virtual void update() {}
     virtual void draw() {}
+    // After the frame's picture has gone to the window, before the wait for the next frame: work
+    // done here delays the next frame's start, never a picture already drawn.
+    virtual void afterFrame() {}
     virtual void mouseDown(MouseEvent) {}
     virtual void mouseUp(MouseEvent) {}
     virtual void mouseMove(MouseEvent) {}

@@ -134,6 +134,7 @@ void RunLoop::runFrame()
 {
     if (fw::app::runFrame(mApp))
         SDL_GL_SwapWindow(mWindow);
+    mApp.afterFrame();
 }
 
 void RunLoop::serveEventsUntil(Clock::time_point deadline)

@@ -124,6 +124,7 @@ EffectsTest::Frame EffectsTest::frame()
     Frame result{};
     result.drawn = fw::app::runFrame(*mApp);
     result.window = windowPixel(mApp->getWindowWidth() / 2, mApp->getWindowHeight() / 2);
+    mApp->afterFrame();  // where the run loop calls it, after the swap
     return result;
 }
 

@@ -2,7 +2,7 @@
 // The application object on a real GL context (Mesa on the test display) and the driven sound
 // output, set up by hand the way setup and the framework leave it: both queues, 42 small distinct
 // textures in the slots, SVG 112 loaded, the frame buffers built by resize. Frames are driven
-// with fw::app::runFrame, and the test reads back what each put where.
+// with fw::app::runFrame and the after-frame hook, and the test reads back what each put where.
 
 #include "app/ZuzudiZezOri.h"
 #include "framework/gl/GlslProg.h"
@@ -59,7 +59,8 @@ protected:
         bool drawn;  // what runFrame answered
         Rgb window;  // the centre of the window's back buffer right after draw
     };
-    // Paints the window's back buffer kUntouched, runs one frame, reads the window.
+    // Paints the window's back buffer kUntouched, runs one frame, reads the window, then runs
+    // the after-frame hook.
     Frame frame();
 
     static Rgb windowPixel(int x, int y);

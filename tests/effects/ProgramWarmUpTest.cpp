@@ -1,6 +1,7 @@
-// The waiting program drawn ahead of its take: in the last quarter second before the switch
-// and never in the frame of the on-screen program's own first draw, under the next row's channel
-// set over the units as they stand, and without a trace in what the frame shows or leaves bound.
+// The waiting program drawn ahead of its take: after a frame's swap in the last quarter second
+// before the switch (the very first program after the frame of its take), under the next row's
+// channel set over the units as they stand, and without a trace in what a frame shows or leaves
+// bound.
 #include "EffectsFixture.h"
 
 #include "effects/ClockState.h"
@@ -49,27 +50,46 @@ protected:
     static void setClock(double seconds) { gMusicPosMs = std::uint32_t(seconds * 1000.0 + 0.5); }
 };
 
-TEST_F(ProgramWarmUp, ComesInTheLastQuarterSecondAndNotInTheFirstDrawOfTheRowOnScreen)
+// The scene corner the waiting program is drawn into shows it only between a frame's swap and
+// the next scene draw; the window never does.
+TEST_F(ProgramWarmUp, ComesAfterTheSwapInTheLastQuarterSecond)
 {
-    onScreen(0, 0);
+    onScreen(25, 26);
+    const Rgb waitingColour = slotColour(6);  // slot 6 on unit 1 under set 26
     struct Step {
         double seconds;
         std::int32_t warmedRow;  // after the frame
+        Rgb corner;              // of the scene buffer after the frame
     };
     const Step steps[] = {
-        {9.80, -1},  // the row's own first draw
-        {9.70, -1},  // before the last quarter second
-        {9.76, 2},
-        {9.80, 2},
+        {9.70, -1, kCurrentColour},  // before the last quarter second
+        {9.76, 2, waitingColour},
+        {9.80, 2, kCurrentColour},   // drawn ahead once
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.seconds);
         setClock(step.seconds);
         EXPECT_EQ(frame().window, kCurrentColour);
         EXPECT_EQ(mApp->mWarmedRow, step.warmedRow);
-        // The corner the waiting program was drawn into holds the row's own picture again.
-        EXPECT_EQ(bufferPixel(mApp->mFboScene, 0, 0), kCurrentColour);
+        EXPECT_EQ(bufferPixel(mApp->mFboScene, 0, 0), step.corner);
     }
+}
+
+// The first program is taken and switched to in one frame, with no row before it: it is drawn
+// ahead after that frame, under its own row's set, before its first scene draw.
+TEST_F(ProgramWarmUp, TheFirstProgramAfterTheFrameOfItsTake)
+{
+    fillSchedule();
+    queueResult(buildProgram(kChannelOneFrag));
+    setClock(0.0);
+    EXPECT_EQ(frame().window, kSwitchColour);
+    EXPECT_EQ(gEffectIndex, 1);
+    EXPECT_EQ(mApp->mWarmedRow, 1);
+    EXPECT_EQ(bufferPixel(mApp->mFboScene, 0, 0), slotColour(6));  // set 26 puts slot 6 on unit 1
+    setClock(0.02);
+    frame();  // the first scene draw; with no successor waiting, the window is left alone
+    EXPECT_EQ(bufferPixel(mApp->mFboScene, kWidth / 2, kHeight / 2), slotColour(6));
+    EXPECT_EQ(mApp->mWarmedRow, 1);
 }
 
 TEST_F(ProgramWarmUp, NotWithoutAWaitingProgram)

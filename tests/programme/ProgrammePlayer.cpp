@@ -152,6 +152,7 @@ private:
             mTaken.push_back(mApp->mNextProg ? mApp->mNextProg : mApp->mCurrentProg);
             mTakenAddresses.push_back(mTaken.back().get());
         }
+        mApp->afterFrame();  // where the run loop calls it, after the swap
         return record(frame);
     }
 
