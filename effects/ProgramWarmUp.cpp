@@ -1,10 +1,10 @@
 // The first draw of a program makes the GL driver build machine code for the state of that draw;
-// on llvmpipe that costs 2 to 27 ms from its shader cache and far more without, which would make
-// the frame of every take late. So the waiting program is drawn once ahead, shortly before the
-// switch, under the state of its first real draw: the scene buffer as target, its uniforms (the
-// sampler units among them) and the next row's channel set over the units as they stand by then
-// (an SVG row has its picture on unit 1 from its first step on). Only a few pixels are drawn, and
-// the next scene draw clears and covers them.
+// on llvmpipe that costs about 10 ms from its shader cache, at times several times that, and far
+// more without, which would make the frame of every take late. So the waiting program is drawn
+// once ahead, shortly before the switch, under the state of its first real draw: the scene buffer
+// as target, its uniforms (the sampler units among them) and the next row's channel set over the
+// units as they stand by then (an SVG row has its picture on unit 1 from its first step on). Only
+// a few pixels are drawn, and the next scene draw clears and covers them.
 //
 // It is done after a frame's swap, so that its cost delays the next frame's start instead of the
 // picture just drawn: before the scene draw, a build of 9 ms already held that frame's picture

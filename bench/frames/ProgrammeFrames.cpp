@@ -175,8 +175,8 @@ int main(int argc, char** argv)
             ++missedAfter[int(startDelayedBy(frames[i - 1]))];
         }
     }
-    // A picture is late when its swap comes over 1.5 periods after the one before. The frame
-    // whose swap it is is blamed, since the programme's own work comes before the swap.
+    // A picture is late when its swap comes over 1.5 periods after the one before: blamed on a
+    // program drawn ahead after that swap before, else on the work of the frame swapped late.
     std::vector<double> swapIntervals;
     std::vector<std::size_t> lateSwaps;
     int lateSwapOf[5] = {};
