@@ -7,6 +7,10 @@
 //   cold    built, then drawn first in the main context;
 //   warmed  built, drawn once in the second context into a 32x18 frame buffer of the same
 //           format with the same units bound, then drawn first in the main context.
+// Then each scene's build, the cold first draw less the second draw (its median over the rounds),
+// costliest first, with its row (0: a scene no row requests). This is the work the program's
+// warm-up does after a swap when it runs back to back with nothing else; within the playing
+// programme the same build has cost several times as much (frames_programme_bench).
 // Run with MESA_SHADER_CACHE_DISABLE=true for the cost of a first run; without it, a compile may
 // come from the shader cache of an earlier run.
 //
@@ -14,6 +18,7 @@
 
 #include "tools/contact_sheet/rig/HiddenGlContext.h"
 #include "tools/contact_sheet/rig/SceneFrame.h"
+#include "tools/contact_sheet/rig/SceneNames.h"
 #include "tools/contact_sheet/rig/SceneProgram.h"
 #include "tools/contact_sheet/rig/SceneRows.h"
 #include "tools/contact_sheet/rig/SceneTextures.h"
@@ -30,9 +35,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -135,14 +142,19 @@ int main(int argc, char** argv)
 
         std::vector<double> build, warm, coldFirst, warmedFirst, secondDraw;
         std::vector<fw::gl::GlslProgRef> kept;
+        std::map<int, std::vector<double>> coldBuildOf;  // scene id -> cold first draw less second draw
         for (int round = 0; round < rounds; ++round)
             for (const int id : scenes::kSceneIds)
                 for (const bool warmed : {round % 2 == 0, round % 2 != 0}) {
                     const Times t = measure(id, textures, frame, *small, second, warmed, kept);
                     build.push_back(t.build);
-                    (warmed ? warmedFirst : coldFirst).push_back(t.first);
-                    if (warmed)
+                    if (warmed) {
+                        warmedFirst.push_back(t.first);
                         warm.push_back(t.warm);
+                    } else {
+                        coldFirst.push_back(t.first);
+                        coldBuildOf[id].push_back(t.first - t.second);
+                    }
                     secondDraw.push_back(t.second);
                 }
         std::printf("%zu scene shaders, %d rounds, each way on a program built anew:\n", scenes::kSceneIds.size(), rounds);
@@ -151,6 +163,13 @@ int main(int argc, char** argv)
         summary("first draw in the main context, cold", coldFirst);
         summary("first draw in the main context, warmed", warmedFirst);
         summary("second draw in the main context", secondDraw);
+        std::vector<std::pair<double, int>> perScene;
+        for (const auto& [id, costs] : coldBuildOf)
+            perScene.emplace_back(percentile(costs, 0.5), id);
+        std::sort(perScene.rbegin(), perScene.rend());
+        std::printf("each scene's build in its first draw (cold first draw less second draw, median ms):\n");
+        for (const auto& [cost, id] : perScene)
+            std::printf("  row %2d  %-28s %7.2f\n", scenes::sceneRow(id).row, scenes::sceneName(id).c_str(), cost);
         second.begin();
         small.reset();
         kept.clear();
