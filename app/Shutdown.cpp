@@ -1,5 +1,6 @@
 // Ends what the run started: audio, the display mode, the loader, the queues, in that order;
-// last, the SVG reveal's threads and their context, while the main context is still there.
+// last, the SVG reveal's threads and the program primer, each with its context, while the main
+// context is still there.
 #include "app/ZuzudiZezOri.h"
 #include "assets/BoundedQueue.h"
 #include "audio/SoundSystemLifetime.h"
@@ -21,4 +22,5 @@ void ZuzudiZezOri::shutdown()
     mResultQueue = nullptr;
     mRequestQueue = nullptr;
     endSvgReveal();
+    mPrimer.stop();
 }

@@ -3,6 +3,7 @@
 // belongs to: app/ (settings, display mode, input, shutdown), assets/ (setup, loader, drops),
 // audio/ (music), effects/ (update, draw, uniforms, resize).
 
+#include "effects/ProgramPrimer.h"
 #include "framework/app/AppBasic.h"
 #include "framework/core/Geometry.h"
 #include "framework/gl/Fbo.h"
@@ -73,4 +74,8 @@ public:
     void drawAhead(const fw::gl::GlslProgRef& program, std::int32_t row);
     std::int32_t mDrawnRow = -1;   // the row whose program the scene buffer last had drawn
     std::int32_t mWarmedRow = -1;  // the row whose program was last drawn ahead
+    // Draws the waiting program in a context of its own just before it is drawn ahead here.
+    bool primeAhead(const fw::gl::GlslProgRef& program, std::int32_t row);
+    ProgramPrimer mPrimer;
+    std::int32_t mPrimedRow = -1;  // the row whose program was last handed to the primer
 };

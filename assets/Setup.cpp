@@ -1,5 +1,6 @@
 // Start-up: the queues, the loader, the sound system, the common assets, the schedule and its
-// load requests, in that order; last, the SVG reveal's threads with their own context.
+// load requests, in that order; last, the SVG reveal's threads with their own context, and the
+// program primer with its own.
 #include "app/FatalError.h"
 #include "app/ZuzudiZezOri.h"
 #include "assets/BoundedQueue.h"
@@ -60,4 +61,6 @@ void ZuzudiZezOri::setup()
     // Without that context the reveal's steps upload on this thread, to the same pictures: the
     // result is not reported. After the slots, so that its textures are not made while they are.
     startSvgRevealUploads(platform::getDC(getWindow() ? getWindow()->getNative() : nullptr));
+    // Without the primer's context each program is drawn ahead here alone: not reported either.
+    mPrimer.start(platform::getDC(getWindow() ? getWindow()->getNative() : nullptr));
 }

@@ -36,6 +36,7 @@ void ZuzudiZezOri::draw()
     if (!mNextProg || gEffectIndex >= kEffectRows - 1)
         return;
     fw::gl::draw(mFboSwitch.getTexture(0), window);
+    mPrimer.waitUntilIdle();  // it draws next frame: the primer must have let it go
     mCurrentProg = std::move(mNextProg);
     mNextProg.reset();
     ++gEffectIndex;

@@ -10,6 +10,10 @@
 // picture just drawn: before the scene draw, a build of 9 ms already held that frame's picture
 // back past one and a half periods. The very first program, taken and switched to in one frame,
 // is drawn ahead after that frame, before its first scene draw.
+//
+// A tenth of a second before that, the primer draws the program in its own context (see
+// effects/ProgramPrimer.h): in the playing programme the build here then costs about a third.
+// The draw ahead waits until the primer has let the program go.
 #include "app/ZuzudiZezOri.h"
 #include "effects/ChannelSets.h"
 #include "effects/ClockState.h"
@@ -25,6 +29,7 @@ namespace {
 
 constexpr GLsizei kWarmUpPixels = 4;  // the side of the square drawn
 constexpr double kLeadSeconds = 0.25;  // before the switch time
+constexpr double kPrimeLeadSeconds = 0.1;  // the primer's head start on the draw ahead
 
 // Units 0 to 7 as bound now, so that the row on screen keeps the units its set leaves out.
 class SavedUnitBindings {
@@ -74,9 +79,35 @@ void ZuzudiZezOri::warmUpNextProgram()
     const std::int32_t nextRow = gEffectIndex + 1;
     if (!mNextProg || mWarmedRow == nextRow || nextRow >= kEffectRows)
         return;
-    if (static_cast<double>(clockSeconds(gMusicPosMs)) < mTransStart - kLeadSeconds)
+    const double now = static_cast<double>(clockSeconds(gMusicPosMs));
+    if (now < mTransStart - kLeadSeconds - kPrimeLeadSeconds)
+        return;
+    if (mPrimedRow != nextRow) {
+        mPrimedRow = nextRow;
+        if (primeAhead(mNextProg, nextRow))
+            return;  // drawn ahead at a later frame, once the primer is done with it
+    }
+    if (now < mTransStart - kLeadSeconds || !mPrimer.idle())
         return;
     drawAhead(mNextProg, nextRow);
+}
+
+// The units as drawAhead will bind them, handed to the primer with the program.
+bool ZuzudiZezOri::primeAhead(const fw::gl::GlslProgRef& program, std::int32_t row)
+{
+    ProgramPrimer::UnitTextures textures{};
+    {
+        const SavedUnitBindings saved;
+        bindRowTextures(mTextures, gEffects[std::size_t(row)].channelSet);
+        for (GLuint unit = 0; unit < textures.size(); ++unit) {
+            glActiveTexture(GL_TEXTURE0 + unit);
+            GLint id = 0;
+            glGetIntegerv(GL_TEXTURE_BINDING_2D, &id);
+            textures[unit] = GLuint(id);
+        }
+        glActiveTexture(GL_TEXTURE0);
+    }
+    return mPrimer.prime(program, textures);
 }
 
 void ZuzudiZezOri::drawAhead(const fw::gl::GlslProgRef& program, std::int32_t row)

@@ -2,9 +2,10 @@
 
 namespace fw::gl {
 namespace {
-// Main thread only: drawing happens in the main context.
-bool gWindowIsTarget = true;
-bool gWindowDrawn = false;
+// Per thread, as the frame-buffer binding is per context and a context is current on one thread:
+// a draw in another thread's context never marks the main context's frame.
+thread_local bool gWindowIsTarget = true;
+thread_local bool gWindowDrawn = false;
 } // namespace
 
 void setWindowIsTarget(bool target)

@@ -32,6 +32,8 @@ void SetupTest::runSetup(GlContextFault fault)
     mApp->setup();
     if (mApp->mLoaderThread && mApp->mLoaderThread->joinable())
         mApp->mLoaderThread->join();
+    if (fault == GlContextFault::MakeCurrent)
+        mApp->mPrimer.stop();  // ended by itself, as the loader: this joins it
 }
 
 std::vector<ShaderJob> SetupTest::takeRequests()

@@ -122,9 +122,9 @@ TEST_F(SetupTest, FillsTheScheduleWithTheRunningTotalRestartedAfterRows1And26)
     EXPECT_EQ(gConcatTotal, 365.5f);
 }
 
-TEST_F(SetupTest, LastTheSvgRevealGetsAContextOfItsOwnThatShutdownEnds)
+TEST_F(SetupTest, LastTheSvgRevealAndThePrimerGetContextsOfTheirOwnThatShutdownEnds)
 {
-    runSetup(GlContextFault::MakeCurrent);  // the loader deletes its context as it ends
+    runSetup(GlContextFault::MakeCurrent);  // the loader and the primer delete theirs as they end
     EXPECT_EQ(tarnvale::test::contextsNotDeleted(), 1) << "the reveal's context";
     EXPECT_EQ(SDL_GL_GetCurrentContext(), mGl.context()) << "the main context stays current";
     EXPECT_TRUE(boxTexts().empty()) << "a worker that cannot make it current is not reported";

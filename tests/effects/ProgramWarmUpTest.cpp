@@ -6,6 +6,7 @@
 
 #include "effects/ClockState.h"
 #include "effects/Effect.h"
+#include "platform/GlContext.h"
 
 #include <array>
 #include <cstdint>
@@ -90,6 +91,40 @@ TEST_F(ProgramWarmUp, TheFirstProgramAfterTheFrameOfItsTake)
     frame();  // the first scene draw; with no successor waiting, the window is left alone
     EXPECT_EQ(bufferPixel(mApp->mFboScene, kWidth / 2, kHeight / 2), slotColour(6));
     EXPECT_EQ(mApp->mWarmedRow, 1);
+}
+
+// With the primer running, the waiting program is drawn in the primer's context a tenth of a
+// second before the draw ahead here, with its samplers on the units the draws here use.
+TEST_F(ProgramWarmUp, PrimedATenthOfASecondBeforeTheDrawAhead)
+{
+    ASSERT_TRUE(mApp->mPrimer.start(platform::getDC(mGl.window())));
+    onScreen(25, 26);
+    const GLuint waiting = mApp->mNextProg->getHandle();
+    struct Step {
+        double seconds;
+        int primed;              // programs the primer has drawn, after the frame
+        std::int32_t warmedRow;  // after the frame
+    };
+    const Step steps[] = {
+        {9.60, 0, -1},  // before the primer's tenth of a second
+        {9.66, 1, -1},  // primed, not drawn ahead yet
+        {9.70, 1, -1},
+        {9.76, 1, 2},   // drawn ahead here in the last quarter second
+        {9.80, 1, 2},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.seconds);
+        setClock(step.seconds);
+        EXPECT_EQ(frame().window, kCurrentColour);
+        mApp->mPrimer.waitUntilIdle();
+        EXPECT_EQ(mApp->mPrimer.primedCount(), step.primed);
+        EXPECT_EQ(mApp->mWarmedRow, step.warmedRow);
+        if (step.primed == 1 && step.warmedRow == -1) {
+            GLint sampler = -1;  // 0 until a draw points it at its unit
+            glGetUniformiv(waiting, glGetUniformLocation(waiting, "iChannel1"), &sampler);
+            EXPECT_EQ(sampler, 1) << "the only sampler the program uses";
+        }
+    }
 }
 
 TEST_F(ProgramWarmUp, NotWithoutAWaitingProgram)
