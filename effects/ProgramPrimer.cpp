@@ -10,11 +10,13 @@ namespace {
 
 constexpr int kPixels = 4;  // the side of the square drawn
 
+// A name the main context has deleted since is left out: binding it would make a new texture.
 void bindUnits(const ProgramPrimer::UnitTextures& textures)
 {
     for (int unit = 0; unit < ProgramPrimer::kUnits; ++unit) {
+        const GLuint name = textures[std::size_t(unit)];
         glActiveTexture(GLenum(GL_TEXTURE0 + unit));
-        glBindTexture(GL_TEXTURE_2D, textures[std::size_t(unit)]);
+        glBindTexture(GL_TEXTURE_2D, name != 0 && glIsTexture(name) ? name : 0);
     }
     glActiveTexture(GL_TEXTURE0);
 }

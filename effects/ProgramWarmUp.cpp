@@ -12,7 +12,7 @@
 // is drawn ahead after that frame, before its first scene draw.
 //
 // A tenth of a second before that, the primer draws the program in its own context (see
-// effects/ProgramPrimer.h): in the playing programme the build here then costs about a third.
+// effects/ProgramPrimer.h): in the playing programme the build here then costs about half.
 // The draw ahead waits until the primer has let the program go.
 #include "app/ZuzudiZezOri.h"
 #include "effects/ChannelSets.h"
