@@ -31,22 +31,31 @@ constexpr GLsizei kWarmUpPixels = 4;  // the side of the square drawn
 constexpr double kLeadSeconds = 0.25;  // before the switch time
 constexpr double kPrimeLeadSeconds = 0.1;  // the primer's head start on the draw ahead
 
+static_assert(ProgramPrimer::kUnits == kChannelUnits + 1, "slot 0's unit and the channel units");
+
+// The textures on units 0 to 7 as bound now.
+ProgramPrimer::UnitTextures boundUnitTextures()
+{
+    ProgramPrimer::UnitTextures ids{};
+    for (GLuint unit = 0; unit < ids.size(); ++unit) {
+        glActiveTexture(GL_TEXTURE0 + unit);
+        GLint id = 0;
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &id);
+        ids[unit] = GLuint(id);
+    }
+    glActiveTexture(GL_TEXTURE0);
+    return ids;
+}
+
 // Units 0 to 7 as bound now, so that the row on screen keeps the units its set leaves out.
 class SavedUnitBindings {
 public:
-    SavedUnitBindings()
-    {
-        for (GLuint unit = 0; unit < mIds.size(); ++unit) {
-            glActiveTexture(GL_TEXTURE0 + unit);
-            glGetIntegerv(GL_TEXTURE_BINDING_2D, &mIds[unit]);
-        }
-        glActiveTexture(GL_TEXTURE0);
-    }
+    SavedUnitBindings() : mIds(boundUnitTextures()) {}
     ~SavedUnitBindings()
     {
         for (GLuint unit = 0; unit < mIds.size(); ++unit) {
             glActiveTexture(GL_TEXTURE0 + unit);
-            glBindTexture(GL_TEXTURE_2D, GLuint(mIds[unit]));
+            glBindTexture(GL_TEXTURE_2D, mIds[unit]);
         }
         glActiveTexture(GL_TEXTURE0);
     }
@@ -54,7 +63,7 @@ public:
     SavedUnitBindings& operator=(const SavedUnitBindings&) = delete;
 
 private:
-    std::array<GLint, kChannelUnits + 1> mIds{};
+    const ProgramPrimer::UnitTextures mIds;
 };
 
 } // namespace
@@ -99,13 +108,7 @@ bool ZuzudiZezOri::primeAhead(const fw::gl::GlslProgRef& program, std::int32_t r
     {
         const SavedUnitBindings saved;
         bindRowTextures(mTextures, gEffects[std::size_t(row)].channelSet);
-        for (GLuint unit = 0; unit < textures.size(); ++unit) {
-            glActiveTexture(GL_TEXTURE0 + unit);
-            GLint id = 0;
-            glGetIntegerv(GL_TEXTURE_BINDING_2D, &id);
-            textures[unit] = GLuint(id);
-        }
-        glActiveTexture(GL_TEXTURE0);
+        textures = boundUnitTextures();
     }
     return mPrimer.prime(program, textures);
 }
