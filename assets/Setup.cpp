@@ -60,7 +60,8 @@ void ZuzudiZezOri::setup()
 
     // Without that context the reveal's steps upload on this thread, to the same pictures: the
     // result is not reported. After the slots, so that its textures are not made while they are.
-    startSvgRevealUploads(platform::getDC(getWindow() ? getWindow()->getNative() : nullptr));
+    const platform::DeviceContext dc = platform::getDC(getWindow() ? getWindow()->getNative() : nullptr);
+    startSvgRevealUploads(dc);
     // Without the primer's context each program is drawn ahead here alone: not reported either.
-    mPrimer.start(platform::getDC(getWindow() ? getWindow()->getNative() : nullptr));
+    mPrimer.start(dc);
 }

@@ -48,7 +48,7 @@ public:
     // True when the thread holds no program.
     bool idle();
     void waitUntilIdle();
-    // Programs drawn so far (for tests and benchmarks).
+    // Programs drawn so far (for tests).
     int primedCount();
 
 private:
