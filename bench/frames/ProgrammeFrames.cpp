@@ -12,11 +12,15 @@
 // SVG load, and the first draw of the row's program). A frame after whose swap the next program
 // is drawn ahead, where llvmpipe builds its machine code, is blamed for the lateness that follows.
 //
+// The machine's own stalls are watched (StallWatch.h): a late frame that would have been on time
+// without the stalls in its span is the machine's, and is counted apart.
+//
 // Usage: DISPLAY=:N frames_programme_bench [seconds = 60] [width = 320] [height = 180]
 // The first 60 seconds reach row 8: the prelude, the title and the SVG rows 3, 5 and 6. With
 // MESA_SHADER_CACHE_DISABLE=true the takes pay the compile of a first run.
 
 #include "FramePacer.h"
+#include "StallWatch.h"
 #include "Summary.h"
 
 #include "app/ZuzudiZezOri.h"
@@ -30,6 +34,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -51,7 +56,7 @@ double msBetween(Clock::time_point a, Clock::time_point b)
 enum class Kind { Ordinary, SvgStep, SvgDrawingStep, Take, WarmUp };
 
 struct Frame {
-    Clock::time_point start, swapped;
+    Clock::time_point start, swapped, hookEnd;
     double cpuMs = 0, wallMs = 0;
     Kind kind = Kind::Ordinary;
     int row = 0;  // on screen as the frame began
@@ -116,6 +121,7 @@ int main(int argc, char** argv)
     std::vector<Take> takes;
     long switchFrame = 0;
     FramePacer pacer(60.0);
+    StallWatch watch;
     const Clock::time_point first = Clock::now();
     while (msBetween(first, Clock::now()) < seconds * 1000.0) {
         Frame frame;
@@ -136,6 +142,7 @@ int main(int argc, char** argv)
         const double afterBefore = threadCpuMs();
         app->afterFrame();
         frame.afterCpuMs = threadCpuMs() - afterBefore;
+        frame.hookEnd = Clock::now();
         frame.warmedAfterSwap = app->mWarmedRow != warmedBefore;
 
         const long index = long(frames.size());
@@ -158,6 +165,7 @@ int main(int argc, char** argv)
         frames.push_back(frame);
         pacer.waitForNextFrame();
     }
+    const std::vector<StallWatch::Span> stalls = watch.stop();
     const int rowReached = gEffectIndex;
     app->shutdown();
     delete app;
@@ -165,36 +173,52 @@ int main(int argc, char** argv)
 
     const double periodMs = std::chrono::duration<double, std::milli>(pacer.period()).count();
     constexpr Kind kKinds[] = {Kind::Ordinary, Kind::SvgStep, Kind::SvgDrawingStep, Kind::Take, Kind::WarmUp};
+    const double lateMs = 1.5 * periodMs;
+    // Late also without the machine's stalls in the span: the program's own lateness.
+    const auto lateWithoutStalls = [&](Clock::time_point from, Clock::time_point to) {
+        return msBetween(from, to) - StallWatch::overlapMs(stalls, from, to) > lateMs;
+    };
     std::vector<double> intervals;
     std::vector<std::size_t> misses;  // frames that started late, by index
-    int missedAfter[5] = {};
+    int missedAfter[5] = {};  // the program's
+    int missedByStalls = 0;
     for (std::size_t i = 1; i < frames.size(); ++i) {
         intervals.push_back(msBetween(frames[i - 1].start, frames[i].start));
-        if (intervals.back() > 1.5 * periodMs) {
+        if (intervals.back() > lateMs) {
             misses.push_back(i);
-            ++missedAfter[int(startDelayedBy(frames[i - 1]))];
+            if (lateWithoutStalls(frames[i - 1].start, frames[i].start))
+                ++missedAfter[int(startDelayedBy(frames[i - 1]))];
+            else
+                ++missedByStalls;
         }
     }
     // A picture is late when its swap comes over 1.5 periods after the one before: blamed on a
     // program drawn ahead after that swap before, else on the work of the frame swapped late.
     std::vector<double> swapIntervals;
     std::vector<std::size_t> lateSwaps;
-    int lateSwapOf[5] = {};
+    int lateSwapOf[5] = {};  // the program's
+    int lateSwapsByStalls = 0;
     for (std::size_t i = 1; i < frames.size(); ++i) {
         swapIntervals.push_back(msBetween(frames[i - 1].swapped, frames[i].swapped));
-        if (swapIntervals.back() > 1.5 * periodMs) {
+        if (swapIntervals.back() > lateMs) {
             lateSwaps.push_back(i);
-            ++lateSwapOf[int(swapDelayedBy(frames[i - 1], frames[i]))];
+            if (lateWithoutStalls(frames[i - 1].swapped, frames[i].swapped))
+                ++lateSwapOf[int(swapDelayedBy(frames[i - 1], frames[i]))];
+            else
+                ++lateSwapsByStalls;
         }
     }
     std::vector<double> cpu[5], wall[5], wait, make, load, upload;
     std::size_t loadedAhead = 0;
-    std::vector<double> warmUpCpu;
+    std::vector<double> warmUpCpu, warmUpCpuWithoutStalls;
     for (const Frame& f : frames) {
         cpu[int(f.kind)].push_back(f.cpuMs);
         wall[int(f.kind)].push_back(f.wallMs);
-        if (f.warmedAfterSwap)
+        if (f.warmedAfterSwap) {
             warmUpCpu.push_back(f.afterCpuMs);
+            warmUpCpuWithoutStalls.push_back(
+                std::max(0.0, f.afterCpuMs - StallWatch::overlapMs(stalls, f.swapped, f.hookEnd)));
+        }
         if (f.kind == Kind::SvgDrawingStep) {
             wait.push_back(f.waitMs);
             make.push_back(f.makeMs);
@@ -208,34 +232,44 @@ int main(int argc, char** argv)
                 reinterpret_cast<const char*>(glGetString(GL_RENDERER)), frames.size(), rowReached);
     std::printf("Frame interval (start to start, period %.3f ms):\n", periodMs);
     printSummary("all frames", intervals);
-    std::printf("  p1 %.3f ms; missed (interval > %.1f ms): %zu, after", percentile(intervals, 0.01),
-                1.5 * periodMs, misses.size());
+    std::printf("  p1 %.3f ms; missed (interval > %.1f ms): %zu; on time without the machine's stalls: %d;\n"
+                "  the program's, after:", percentile(intervals, 0.01), lateMs, misses.size(), missedByStalls);
     for (Kind kind : kKinds)
         std::printf(" %s %d;", nameOf(kind), missedAfter[int(kind)]);
-    std::printf("\n  each miss: interval, what delayed it, the frame before it (CPU, wall, CPU after the swap ms)\n");
+    std::printf("\n  each miss: interval, the machine's stalls in it, what delayed it, the frame before it (CPU, "
+                "wall, CPU after the swap ms)\n");
     for (const std::size_t i : misses) {
         const Frame& f = frames[i - 1];
-        std::printf("    %7.2f ms  %-24s %7.3f %7.3f %7.3f\n", msBetween(f.start, frames[i].start),
-                    nameOf(startDelayedBy(f)), f.cpuMs, f.wallMs, f.afterCpuMs);
+        std::printf("    %7.2f ms  %7.2f  %-24s %7.3f %7.3f %7.3f\n", msBetween(f.start, frames[i].start),
+                    StallWatch::overlapMs(stalls, f.start, frames[i].start), nameOf(startDelayedBy(f)), f.cpuMs,
+                    f.wallMs, f.afterCpuMs);
     }
     std::printf("Swap interval (a picture reaching the window, swap to swap):\n");
     printSummary("all frames", swapIntervals);
-    std::printf("  late (interval > %.1f ms): %zu, of", 1.5 * periodMs, lateSwaps.size());
+    std::printf("  late (interval > %.1f ms): %zu; on time without the machine's stalls: %d;\n  the program's, of:",
+                lateMs, lateSwaps.size(), lateSwapsByStalls);
     for (Kind kind : kKinds)
         std::printf(" %s %d;", nameOf(kind), lateSwapOf[int(kind)]);
-    std::printf("\n  each late one: interval, row, what delayed it, CPU after the swap before, the frame's CPU "
-                "and wall ms\n");
+    std::printf("\n  each late one: interval, the machine's stalls in it, row, what delayed it, CPU after the swap "
+                "before, the frame's CPU and wall ms\n");
     for (const std::size_t i : lateSwaps)
-        std::printf("    %7.2f ms  row %2d  %-24s %7.3f %7.3f %7.3f\n",
-                    msBetween(frames[i - 1].swapped, frames[i].swapped), frames[i].row,
+        std::printf("    %7.2f ms  %7.2f  row %2d  %-24s %7.3f %7.3f %7.3f\n",
+                    msBetween(frames[i - 1].swapped, frames[i].swapped),
+                    StallWatch::overlapMs(stalls, frames[i - 1].swapped, frames[i].swapped), frames[i].row,
                     nameOf(swapDelayedBy(frames[i - 1], frames[i])), frames[i - 1].afterCpuMs, frames[i].cpuMs,
                     frames[i].wallMs);
+    std::vector<double> stallMs;
+    for (const StallWatch::Span& s : stalls)
+        stallMs.push_back(StallWatch::msOf(s));
+    std::printf("Stalls of the machine (spans in which neither of two watch threads ran, though due):\n");
+    printSummary("stalls", stallMs);
     constexpr Kind kBeforeSwap[] = {Kind::Ordinary, Kind::SvgStep, Kind::SvgDrawingStep, Kind::Take};
     std::printf("CPU time of update + draw, main thread:\n");
     for (Kind kind : kBeforeSwap)
         printSummary(nameOf(kind), cpu[int(kind)]);
     std::printf("CPU time of the after-frame hook when it draws the next program ahead:\n");
     printSummary(nameOf(Kind::WarmUp), warmUpCpu);
+    printSummary("less stalls in it", warmUpCpuWithoutStalls);
     std::printf("Wall time of update + draw:\n");
     for (Kind kind : kBeforeSwap)
         printSummary(nameOf(kind), wall[int(kind)]);
@@ -265,6 +299,7 @@ int main(int argc, char** argv)
     std::printf("Programs drawn ahead after a swap (row on screen before the frame, CPU ms of the hook):\n");
     for (const Frame& f : frames)
         if (f.warmedAfterSwap)
-            std::printf("  row %2d  %7.3f\n", f.row, f.afterCpuMs);
+            std::printf("  row %2d  %7.3f  less stalls %7.3f\n", f.row, f.afterCpuMs,
+                        std::max(0.0, f.afterCpuMs - StallWatch::overlapMs(stalls, f.swapped, f.hookEnd)));
     return 0;
 }
