@@ -78,4 +78,6 @@ public:
     bool primeAhead(const fw::gl::GlslProgRef& program, std::int32_t row);
     ProgramPrimer mPrimer;
     std::int32_t mPrimedRow = -1;  // the row whose program was last handed to the primer
+    // Draws a buffer into a corner of the window once ahead of the first frame.
+    void drawWindowAhead();
 };

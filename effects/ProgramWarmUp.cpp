@@ -131,3 +131,18 @@ void ZuzudiZezOri::drawAhead(const fw::gl::GlslProgRef& program, std::int32_t ro
     fw::gl::GlslProg::unbind();
     fw::gl::Fbo::unbindFramebuffer();
 }
+
+// The first draw into the window makes the driver build its code for the window's format and the
+// drawing of a texture: over 30 ms on llvmpipe, which made the very first frame late. So a buffer
+// is drawn into a corner of the window here, before the first frame, just as every frame draws
+// one over the whole window, which covers those pixels before any swap.
+void ZuzudiZezOri::drawWindowAhead()
+{
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    glViewport(0, 0, kWarmUpPixels, kWarmUpPixels);
+    const fw::Area bounds = getWindowBounds();
+    fw::gl::draw(mFboSwitch.getTexture(0),
+                 fw::Rectf{float(bounds.x1), float(bounds.y1), float(bounds.x2), float(bounds.y2)});
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+}

@@ -7,4 +7,5 @@ void ZuzudiZezOri::resize()
     mFboSwitch = fw::gl::Fbo(getWindowWidth(), getWindowHeight(), fw::gl::Fbo::Format());
     mFboScene.getTexture(0)->setFlipped(true);
     mFboSwitch.getTexture(0)->setFlipped(true);
+    drawWindowAhead();
 }

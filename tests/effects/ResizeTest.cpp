@@ -5,6 +5,11 @@
 #include "framework/gl/Draw.h"
 
 #include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
 
 namespace effects_test {
 namespace {
@@ -40,6 +45,26 @@ TEST_F(Resize, ANewSizeRebuildsBothBuffersAndTheNextFramePresentsAtIt)
     // glReadPixels counts rows from the bottom: row height - 1 is the window's top edge.
     EXPECT_EQ(windowPixel(width - 1, height - 1), red);
     EXPECT_EQ(windowPixel(0, 0), cyan);
+}
+
+// The window is drawn once ahead of the first frame, which covers that corner before any swap;
+// the rest of the window and its viewport stay as they were.
+TEST_F(Resize, DrawsTheNewSwitchBufferIntoOneCornerOfTheWindowOnly)
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glClearColor(float(kUntouched.r) / 255.0f, float(kUntouched.g) / 255.0f, float(kUntouched.b) / 255.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    GLint before[4] = {};
+    glGetIntegerv(GL_VIEWPORT, before);
+
+    mApp->resize();
+
+    EXPECT_EQ(windowPixel(0, 0), kBlack);  // a new buffer is cleared to black
+    for (const auto& [x, y] : {std::pair{4, 0}, {0, 4}, {kWidth / 2, kHeight / 2}, {kWidth - 1, kHeight - 1}})
+        EXPECT_EQ(windowPixel(x, y), kUntouched) << x << ", " << y;
+    GLint after[4] = {};
+    glGetIntegerv(GL_VIEWPORT, after);
+    EXPECT_TRUE(std::equal(std::begin(before), std::end(before), std::begin(after)));
 }
 
 TEST_F(Resize, BeforeTheFirstResizeAFrameDrawsNothing)
