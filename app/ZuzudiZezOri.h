@@ -74,10 +74,16 @@ public:
     void drawAhead(const fw::gl::GlslProgRef& program, std::int32_t row);
     std::int32_t mDrawnRow = -1;   // the row whose program the scene buffer last had drawn
     std::int32_t mWarmedRow = -1;  // the row whose program was last drawn ahead
+    void drawUnderRowState(const fw::gl::GlslProgRef& program, std::int32_t row);
     // Draws the waiting program in a context of its own just before it is drawn ahead here.
     bool primeAhead(const fw::gl::GlslProgRef& program, std::int32_t row);
     ProgramPrimer mPrimer;
     std::int32_t mPrimedRow = -1;  // the row whose program was last handed to the primer
+    // Long before their switches, primes and draws ahead the programs delivered so far, one a
+    // frame in row order.
+    void warmUpDeliveredProgram();
+    std::int32_t mEarlyRow = -1;        // the next row whose program is drawn ahead that way
+    std::int32_t mEarlyPrimedRow = -1;  // the row whose program was handed to the primer that way
     // Draws a buffer into a corner of the window once ahead of the first frame.
     void drawWindowAhead();
 };

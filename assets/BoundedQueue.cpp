@@ -60,6 +60,15 @@ bool BoundedQueue::pop(ShaderJob& destination)
     return true;
 }
 
+bool BoundedQueue::peek(std::uint32_t after, ShaderJob& destination)
+{
+    std::lock_guard lock(mMutex);
+    if (mCancelled || after >= mUnread)
+        return false;
+    destination = mRing.at(mUnread - 1 - after);
+    return true;
+}
+
 bool BoundedQueue::hasUnread()
 {
     std::lock_guard lock(mMutex);

@@ -25,6 +25,9 @@ public:
     // On false the destination is left as it was.
     bool pop(ShaderJob& destination);
     bool hasUnread();
+    // Copies the unread element `after` places behind the oldest unread one, which stays unread.
+    // False, and the destination left as it was, when fewer are unread (or the queue is cancelled).
+    bool peek(std::uint32_t after, ShaderJob& destination);
     bool hasRoom();
     void cancel();
 

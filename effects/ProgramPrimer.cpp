@@ -85,6 +85,12 @@ bool ProgramPrimer::idle()
     return !mHeld;
 }
 
+bool ProgramPrimer::taking()
+{
+    const std::lock_guard lock(mMutex);
+    return mTaking;
+}
+
 void ProgramPrimer::waitUntilIdle()
 {
     std::unique_lock lock(mMutex);

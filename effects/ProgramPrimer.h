@@ -47,6 +47,8 @@ public:
     bool prime(const fw::gl::GlslProgRef& program, const UnitTextures& textures);
     // True when the thread holds no program.
     bool idle();
+    // True while prime() can take a program (started, not stopped, its context current).
+    bool taking();
     void waitUntilIdle();
     // Programs drawn so far (for tests).
     int primedCount();

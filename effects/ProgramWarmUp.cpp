@@ -14,7 +14,11 @@
 // A tenth of a second before that, the primer draws the program in its own context (see
 // effects/ProgramPrimer.h): in the playing programme the build here then costs about half.
 // The draw ahead waits until the primer has let the program go.
+//
+// Long before all this, each program is drawn ahead once as soon as the loader has delivered it
+// (warmUpDeliveredProgram, at the end), so that the build before the switch finds its code made.
 #include "app/ZuzudiZezOri.h"
+#include "assets/BoundedQueue.h"
 #include "effects/ChannelSets.h"
 #include "effects/ClockState.h"
 #include "effects/Effect.h"
@@ -23,7 +27,9 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 
 namespace {
 
@@ -71,6 +77,7 @@ private:
 void ZuzudiZezOri::afterFrame()
 {
     warmUpNextProgram();
+    warmUpDeliveredProgram();
 }
 
 // The program whose first draw comes next: the one on screen while it has not drawn yet (the
@@ -116,6 +123,13 @@ bool ZuzudiZezOri::primeAhead(const fw::gl::GlslProgRef& program, std::int32_t r
 void ZuzudiZezOri::drawAhead(const fw::gl::GlslProgRef& program, std::int32_t row)
 {
     mWarmedRow = row;
+    drawUnderRowState(program, row);
+}
+
+// A few pixels into the scene buffer under the row's set over the units as they stand, which are
+// then put back.
+void ZuzudiZezOri::drawUnderRowState(const fw::gl::GlslProgRef& program, std::int32_t row)
+{
     const SavedUnitBindings saved;
     bindRowTextures(mTextures, gEffects[std::size_t(row)].channelSet);
     GLint viewport[4] = {};
@@ -145,4 +159,44 @@ void ZuzudiZezOri::drawWindowAhead()
     fw::gl::draw(mFboSwitch.getTexture(0),
                  fw::Rectf{float(bounds.x1), float(bounds.y1), float(bounds.x2), float(bounds.y2)});
     glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+}
+
+// Every program the loader has delivered is also drawn ahead long before its switch, one a frame
+// after the swap, in row order. Built one after another, the main context's builds stay warm and
+// cost a few ms each, where one alone after a second of playing costs several times that; by the
+// warm-up before its switch the program's machine code is there, and that draw costs little.
+// Each is handed to the primer first and drawn here at a later frame, once the primer is done:
+// on a first run the primer's build fills the shader cache, so no build here compiles. Without
+// the primer nothing is drawn this way, since such a compile can take half a second.
+// Never within kQuietSeconds of the next program's own warm-up, so that the primer is free for it
+// and the switch never waits for the primer. A program whose units differ at its switch (an SVG
+// row's picture on unit 1, a dropped file's program out of the schedule's order) is only built
+// once more there.
+void ZuzudiZezOri::warmUpDeliveredProgram()
+{
+    constexpr double kQuietSeconds = 1.0;
+    if (!mFboScene || !mCurrentProg || mDrawnRow != gEffectIndex || !mNextProg || !mPrimer.taking())
+        return;
+    const double now = static_cast<double>(clockSeconds(gMusicPosMs));
+    if (now >= mTransStart - kLeadSeconds - kPrimeLeadSeconds - kQuietSeconds || !mPrimer.idle())
+        return;
+    // The waiting program is the next row's; the loader's results unread behind it follow in order.
+    const std::int32_t nextRow = gEffectIndex + 1;
+    const std::int32_t row = std::max(mEarlyRow, nextRow);
+    if (row >= kEffectRows)
+        return;
+    fw::gl::GlslProgRef program = mNextProg;
+    if (row > nextRow) {
+        ShaderJob delivered;
+        if (!mResultQueue->peek(std::uint32_t(row - nextRow - 1), delivered) || !delivered.program)
+            return;
+        program = delivered.program;
+    }
+    if (mEarlyPrimedRow != row) {
+        if (primeAhead(program, row))
+            mEarlyPrimedRow = row;
+        return;
+    }
+    drawUnderRowState(program, row);
+    mEarlyRow = row + 1;
 }

@@ -43,6 +43,41 @@ TEST(BoundedQueue, ComesOutInTheOrderItWentIn)
     EXPECT_FALSE(queue.hasUnread());
 }
 
+// Peeking reads the unread elements in pop order and leaves them unread, across a wrap of the ring.
+TEST(BoundedQueue, PeekReadsAheadOfPopWithoutTakingAnything)
+{
+    BoundedQueue queue;
+    ShaderJob out;
+    for (std::uint32_t i = 0; i < BoundedQueue::kCapacity - 1; ++i) {  // the front nears the ring's end
+        ASSERT_TRUE(queue.push(job(0)));
+        ASSERT_TRUE(queue.pop(out));
+    }
+    for (int id : {1, 2, 3})
+        ASSERT_TRUE(queue.push(job(id)));
+    ASSERT_TRUE(queue.pop(out));  // 2 and 3 stay unread
+    struct Case {
+        std::uint32_t after;
+        bool found;
+        int fragId;  // what the destination holds afterwards
+    };
+    const Case cases[] = {{0, true, 2}, {1, true, 3}, {2, false, 77}, {200, false, 77}};
+    for (const Case& c : cases) {
+        ShaderJob peeked(77);
+        EXPECT_EQ(queue.peek(c.after, peeked), c.found) << c.after;
+        EXPECT_EQ(peeked.fragId, c.fragId) << c.after;
+    }
+    for (int id : {2, 3}) {
+        ASSERT_TRUE(queue.pop(out));
+        EXPECT_EQ(out.fragId, id);
+    }
+    ShaderJob peeked(77);
+    EXPECT_FALSE(queue.peek(0, peeked));
+    ASSERT_TRUE(queue.push(job(4)));
+    queue.cancel();
+    EXPECT_FALSE(queue.peek(0, peeked));
+    EXPECT_EQ(peeked.fragId, 77);
+}
+
 TEST(BoundedQueue, OrderHoldsAcrossManyWrapsOfTheRing)
 {
     BoundedQueue queue;

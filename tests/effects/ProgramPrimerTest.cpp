@@ -32,9 +32,12 @@ TEST_F(ProgramPrimerTest, TakesNoProgramUnlessRunning)
 {
     ProgramPrimer primer;
     const fw::gl::GlslProgRef program = buildProgram(kChannelOneFrag);
+    EXPECT_FALSE(primer.taking());
     EXPECT_FALSE(primer.prime(program, {})) << "not started";
     ASSERT_TRUE(primer.start(platform::getDC(mGl.window())));
+    EXPECT_TRUE(primer.taking());
     primer.stop();
+    EXPECT_FALSE(primer.taking());
     EXPECT_FALSE(primer.prime(program, {})) << "stopped";
     EXPECT_TRUE(primer.idle());
     primer.waitUntilIdle();  // returns at once

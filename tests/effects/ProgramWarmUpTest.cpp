@@ -1,7 +1,7 @@
 // The waiting program drawn ahead of its take: after a frame's swap in the last quarter second
 // before the switch (the very first program after the frame of its take), under the next row's
 // channel set over the units as they stand, and without a trace in what a frame shows or leaves
-// bound.
+// bound. Long before, the programs delivered so far, each drawn ahead once.
 #include "EffectsFixture.h"
 
 #include "effects/ClockState.h"
@@ -124,6 +124,70 @@ TEST_F(ProgramWarmUp, PrimedATenthOfASecondBeforeTheDrawAhead)
             glGetUniformiv(waiting, glGetUniformLocation(waiting, "iChannel1"), &sampler);
             EXPECT_EQ(sampler, 1) << "the only sampler the program uses";
         }
+    }
+}
+
+// Long before the switch, the waiting program and those the loader has delivered behind it are
+// each handed to the primer at one frame and drawn ahead here at the next, in row order, under
+// their own rows' sets; the warm-up before the switch is left to do its own.
+TEST_F(ProgramWarmUp, DeliveredProgramsArePrimedThenDrawnAheadOneAFrameLongBeforeTheirSwitches)
+{
+    ASSERT_TRUE(mApp->mPrimer.start(platform::getDC(mGl.window())));
+    onScreen(25, 26);  // row 2 draws slot 6
+    gEffects[3].channelSet = 19;  // slot 26 on unit 1
+    gEffects[4].channelSet = 25;  // slot 17
+    queueResult(buildProgram(kChannelOneFrag));
+    queueResult(buildProgram(kChannelOneFrag));
+    struct Step {
+        double seconds;
+        int primed;              // programs the primer has drawn, after the frame
+        std::int32_t earlyRow;   // the next row to draw ahead early, after the frame
+        Rgb corner;              // of the scene buffer after the frame
+    };
+    const Step steps[] = {
+        {1.00, 1, -1, kCurrentColour},
+        {1.02, 1, 3, slotColour(6)},
+        {1.04, 2, 3, kCurrentColour},
+        {1.06, 2, 4, slotColour(26)},
+        {1.08, 3, 4, kCurrentColour},
+        {1.10, 3, 5, slotColour(17)},
+        {1.12, 3, 5, kCurrentColour},  // no more delivered
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.seconds);
+        setClock(step.seconds);
+        EXPECT_EQ(frame().window, kCurrentColour);
+        mApp->mPrimer.waitUntilIdle();
+        EXPECT_EQ(mApp->mPrimer.primedCount(), step.primed);
+        EXPECT_EQ(mApp->mEarlyRow, step.earlyRow);
+        EXPECT_EQ(bufferPixel(mApp->mFboScene, 0, 0), step.corner);
+        EXPECT_EQ(mApp->mWarmedRow, -1);
+    }
+
+    // One delivered within a second of the switch's own warm-up waits; the primer stays free for
+    // the waiting program.
+    queueResult(buildProgram(kChannelOneFrag));
+    setClock(8.70);
+    frame();
+    mApp->mPrimer.waitUntilIdle();
+    EXPECT_EQ(mApp->mPrimer.primedCount(), 3);
+    EXPECT_EQ(mApp->mEarlyRow, 5);
+    setClock(9.66);
+    frame();
+    mApp->mPrimer.waitUntilIdle();
+    EXPECT_EQ(mApp->mPrimer.primedCount(), 4);
+}
+
+// Without the primer a first run's build here could take half a second: nothing is drawn early.
+TEST_F(ProgramWarmUp, NoEarlyDrawWithoutThePrimer)
+{
+    onScreen(25, 26);
+    queueResult(buildProgram(kChannelOneFrag));
+    for (const double seconds : {1.00, 1.02, 1.04}) {
+        setClock(seconds);
+        frame();
+        EXPECT_EQ(mApp->mEarlyRow, -1);
+        EXPECT_EQ(bufferPixel(mApp->mFboScene, 0, 0), kCurrentColour);
     }
 }
 
