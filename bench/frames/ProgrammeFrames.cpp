@@ -9,8 +9,9 @@
 // when a picture reaches the window. Work before a swap delays that picture; work after it delays
 // the next frame's start. Frames are told apart by what they do before the swap: ordinary, SVG
 // reveal steps (those that draw, and those that find the drawing complete), takes (the cue, the
-// SVG load, and the first draw of the row's program). A frame after whose swap the next program
-// is drawn ahead, where llvmpipe builds its machine code, is blamed for the lateness that follows.
+// SVG load, and the first draw of the row's program). A frame after whose swap a program is drawn
+// ahead (the next one before its switch, or one the loader has delivered, long before), where
+// llvmpipe builds its machine code, is blamed for the lateness that follows.
 //
 // The machine's own stalls are watched (StallWatch.h): a late frame that would have been on time
 // without the stalls in its span is the machine's, and is counted apart.
@@ -53,7 +54,8 @@ double msBetween(Clock::time_point a, Clock::time_point b)
 }
 
 // An SVG step that finds the drawing complete only binds the texture; one that reveals draws.
-enum class Kind { Ordinary, SvgStep, SvgDrawingStep, Take, WarmUp };
+enum class Kind { Ordinary, SvgStep, SvgDrawingStep, Take, WarmUp, EarlyWarmUp };
+constexpr int kKindCount = 6;
 
 struct Frame {
     Clock::time_point start, swapped, hookEnd;
@@ -62,20 +64,21 @@ struct Frame {
     int row = 0;  // on screen as the frame began
     double waitMs = 0, makeMs = 0, loadMs = 0, uploadMs = 0;  // of a drawing SVG step
     bool loadedAhead = false;
-    bool warmedAfterSwap = false;  // the after-frame hook drew a program ahead
+    Kind hook = Kind::Ordinary;    // what the after-frame hook drew ahead: WarmUp, EarlyWarmUp or nothing
+    int earlyRow = 0;              // the row whose program an early draw ahead drew
     double afterCpuMs = 0;         // of the after-frame hook
 };
 
 // What delayed the frame after `before`: a program drawn ahead after its swap, else its own work.
 Kind startDelayedBy(const Frame& before)
 {
-    return before.warmedAfterSwap ? Kind::WarmUp : before.kind;
+    return before.hook != Kind::Ordinary ? before.hook : before.kind;
 }
 
 // What delayed the swap of `frame`: a program drawn ahead after the swap before, else its own work.
 Kind swapDelayedBy(const Frame& before, const Frame& frame)
 {
-    return before.warmedAfterSwap ? Kind::WarmUp : frame.kind;
+    return before.hook != Kind::Ordinary ? before.hook : frame.kind;
 }
 
 struct Take {
@@ -92,6 +95,7 @@ const char* nameOf(Kind kind)
     case Kind::SvgDrawingStep: return "SVG step, drawing";
     case Kind::Take: return "take";
     case Kind::WarmUp: return "next program drawn ahead";
+    case Kind::EarlyWarmUp: return "delivered one drawn ahead";
     default: return "ordinary";
     }
 }
@@ -130,6 +134,7 @@ int main(int argc, char** argv)
         const bool waiting = static_cast<bool>(app->mNextProg);
         const int rowBefore = gEffectIndex;
         const int warmedBefore = app->mWarmedRow;
+        const int earlyBefore = app->mEarlyRow;
         frame.row = rowBefore;
         frame.start = Clock::now();
         const double cpuBefore = threadCpuMs();
@@ -143,7 +148,12 @@ int main(int argc, char** argv)
         app->afterFrame();
         frame.afterCpuMs = threadCpuMs() - afterBefore;
         frame.hookEnd = Clock::now();
-        frame.warmedAfterSwap = app->mWarmedRow != warmedBefore;
+        if (app->mWarmedRow != warmedBefore) {
+            frame.hook = Kind::WarmUp;
+        } else if (app->mEarlyRow != earlyBefore) {
+            frame.hook = Kind::EarlyWarmUp;
+            frame.earlyRow = app->mEarlyRow - 1;
+        }
 
         const long index = long(frames.size());
         const bool took = !waiting && (app->mNextProg || gEffectIndex != rowBefore);
@@ -172,7 +182,8 @@ int main(int argc, char** argv)
     gSvgTexture.reset();
 
     const double periodMs = std::chrono::duration<double, std::milli>(pacer.period()).count();
-    constexpr Kind kKinds[] = {Kind::Ordinary, Kind::SvgStep, Kind::SvgDrawingStep, Kind::Take, Kind::WarmUp};
+    constexpr Kind kKinds[] = {Kind::Ordinary, Kind::SvgStep, Kind::SvgDrawingStep, Kind::Take, Kind::WarmUp,
+                               Kind::EarlyWarmUp};
     const double lateMs = 1.5 * periodMs;
     // Late also without the machine's stalls in the span: the program's own lateness.
     const auto lateWithoutStalls = [&](Clock::time_point from, Clock::time_point to) {
@@ -180,7 +191,7 @@ int main(int argc, char** argv)
     };
     std::vector<double> intervals;
     std::vector<std::size_t> misses;  // frames that started late, by index
-    int missedAfter[5] = {};  // the program's
+    int missedAfter[kKindCount] = {};  // the program's
     int missedByStalls = 0;
     for (std::size_t i = 1; i < frames.size(); ++i) {
         intervals.push_back(msBetween(frames[i - 1].start, frames[i].start));
@@ -196,7 +207,7 @@ int main(int argc, char** argv)
     // program drawn ahead after that swap before, else on the work of the frame swapped late.
     std::vector<double> swapIntervals;
     std::vector<std::size_t> lateSwaps;
-    int lateSwapOf[5] = {};  // the program's
+    int lateSwapOf[kKindCount] = {};  // the program's
     int lateSwapsByStalls = 0;
     for (std::size_t i = 1; i < frames.size(); ++i) {
         swapIntervals.push_back(msBetween(frames[i - 1].swapped, frames[i].swapped));
@@ -208,16 +219,18 @@ int main(int argc, char** argv)
                 ++lateSwapsByStalls;
         }
     }
-    std::vector<double> cpu[5], wall[5], wait, make, load, upload;
+    std::vector<double> cpu[kKindCount], wall[kKindCount], wait, make, load, upload;
     std::size_t loadedAhead = 0;
-    std::vector<double> warmUpCpu, warmUpCpuWithoutStalls;
+    const auto ownHookCpu = [&](const Frame& f) {
+        return std::max(0.0, f.afterCpuMs - StallWatch::overlapMs(stalls, f.swapped, f.hookEnd));
+    };
+    std::vector<double> hookCpu[kKindCount], hookCpuWithoutStalls[kKindCount];
     for (const Frame& f : frames) {
         cpu[int(f.kind)].push_back(f.cpuMs);
         wall[int(f.kind)].push_back(f.wallMs);
-        if (f.warmedAfterSwap) {
-            warmUpCpu.push_back(f.afterCpuMs);
-            warmUpCpuWithoutStalls.push_back(
-                std::max(0.0, f.afterCpuMs - StallWatch::overlapMs(stalls, f.swapped, f.hookEnd)));
+        if (f.hook != Kind::Ordinary) {
+            hookCpu[int(f.hook)].push_back(f.afterCpuMs);
+            hookCpuWithoutStalls[int(f.hook)].push_back(ownHookCpu(f));
         }
         if (f.kind == Kind::SvgDrawingStep) {
             wait.push_back(f.waitMs);
@@ -267,9 +280,11 @@ int main(int argc, char** argv)
     std::printf("CPU time of update + draw, main thread:\n");
     for (Kind kind : kBeforeSwap)
         printSummary(nameOf(kind), cpu[int(kind)]);
-    std::printf("CPU time of the after-frame hook when it draws the next program ahead:\n");
-    printSummary(nameOf(Kind::WarmUp), warmUpCpu);
-    printSummary("less stalls in it", warmUpCpuWithoutStalls);
+    std::printf("CPU time of the after-frame hook when it draws a program ahead, and less the stalls in it:\n");
+    for (Kind kind : {Kind::WarmUp, Kind::EarlyWarmUp}) {
+        printSummary(nameOf(kind), hookCpu[int(kind)]);
+        printSummary("  less stalls", hookCpuWithoutStalls[int(kind)]);
+    }
     std::printf("Wall time of update + draw:\n");
     for (Kind kind : kBeforeSwap)
         printSummary(nameOf(kind), wall[int(kind)]);
@@ -296,10 +311,15 @@ int main(int argc, char** argv)
     for (const Take& t : takes)
         std::printf("  row %2d  %7.3f s  %ld  %7.3f %7.3f%s\n", t.rowOnScreen, t.atSeconds, t.framesAfterSwitch, t.cpuMs,
                     t.wallMs, t.rowOnScreen > 0 && t.framesAfterSwitch != 1 ? "  LATE" : "");
-    std::printf("Programs drawn ahead after a swap (row on screen before the frame, CPU ms of the hook):\n");
+    std::printf("Next programs drawn ahead after a swap (row on screen before the frame, CPU ms of the hook):\n");
     for (const Frame& f : frames)
-        if (f.warmedAfterSwap)
-            std::printf("  row %2d  %7.3f  less stalls %7.3f\n", f.row, f.afterCpuMs,
-                        std::max(0.0, f.afterCpuMs - StallWatch::overlapMs(stalls, f.swapped, f.hookEnd)));
+        if (f.hook == Kind::WarmUp)
+            std::printf("  row %2d  %7.3f  less stalls %7.3f\n", f.row, f.afterCpuMs, ownHookCpu(f));
+    std::printf("Delivered programs drawn ahead early (their row, seconds since the first frame, CPU ms of the "
+                "hook):\n");
+    for (const Frame& f : frames)
+        if (f.hook == Kind::EarlyWarmUp)
+            std::printf("  row %2d  %7.3f s  %7.3f  less stalls %7.3f\n", f.earlyRow,
+                        msBetween(first, f.start) / 1000.0, f.afterCpuMs, ownHookCpu(f));
     return 0;
 }
