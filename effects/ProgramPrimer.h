@@ -1,6 +1,6 @@
 #pragma once
-// Draws a program once, a few pixels, in a GL context of its own on a thread of its own, shortly
-// before the main context's first draw of it. The main context still builds the program's
+// Draws a program once, a few pixels, in a GL context of its own on a thread of its own, a frame
+// or more before the main context's first draw of it. The main context still builds the program's
 // machine code for its own first draw, but on llvmpipe that build, after a second of playing,
 // costs several times what it costs right after another build of the same program: the driver's
 // code and the program's own data have gone cold. The primer's draw touches all of it on another

@@ -16,7 +16,8 @@
 // The draw ahead waits until the primer has let the program go.
 //
 // Long before all this, each program is drawn ahead once as soon as the loader has delivered it
-// (warmUpDeliveredProgram, at the end), so that the build before the switch finds its code made.
+// (warmUpDeliveredProgram, at the end). The draw before the switch then mostly finds the code
+// made and costs under a millisecond; it stays, as the one made under the exact state.
 #include "app/ZuzudiZezOri.h"
 #include "assets/BoundedQueue.h"
 #include "effects/ChannelSets.h"

@@ -185,13 +185,14 @@ int main(int argc, char** argv)
     constexpr Kind kKinds[] = {Kind::Ordinary, Kind::SvgStep, Kind::SvgDrawingStep, Kind::Take, Kind::WarmUp,
                                Kind::EarlyWarmUp};
     const double lateMs = 1.5 * periodMs;
-    // Late also without the machine's stalls in the span: the program's own lateness.
+    // Late also without the stalls seen in the span. A stall of one processor alone is not seen, so
+    // these are told by the work of the frame that came before.
     const auto lateWithoutStalls = [&](Clock::time_point from, Clock::time_point to) {
         return msBetween(from, to) - StallWatch::overlapMs(stalls, from, to) > lateMs;
     };
     std::vector<double> intervals;
     std::vector<std::size_t> misses;  // frames that started late, by index
-    int missedAfter[kKindCount] = {};  // the program's
+    int missedAfter[kKindCount] = {};  // late also without the stalls seen
     int missedByStalls = 0;
     for (std::size_t i = 1; i < frames.size(); ++i) {
         intervals.push_back(msBetween(frames[i - 1].start, frames[i].start));
@@ -207,7 +208,7 @@ int main(int argc, char** argv)
     // program drawn ahead after that swap before, else on the work of the frame swapped late.
     std::vector<double> swapIntervals;
     std::vector<std::size_t> lateSwaps;
-    int lateSwapOf[kKindCount] = {};  // the program's
+    int lateSwapOf[kKindCount] = {};  // late also without the stalls seen
     int lateSwapsByStalls = 0;
     for (std::size_t i = 1; i < frames.size(); ++i) {
         swapIntervals.push_back(msBetween(frames[i - 1].swapped, frames[i].swapped));
@@ -246,7 +247,7 @@ int main(int argc, char** argv)
     std::printf("Frame interval (start to start, period %.3f ms):\n", periodMs);
     printSummary("all frames", intervals);
     std::printf("  p1 %.3f ms; missed (interval > %.1f ms): %zu; on time without the machine's stalls: %d;\n"
-                "  the program's, after:", percentile(intervals, 0.01), lateMs, misses.size(), missedByStalls);
+                "  the rest, after:", percentile(intervals, 0.01), lateMs, misses.size(), missedByStalls);
     for (Kind kind : kKinds)
         std::printf(" %s %d;", nameOf(kind), missedAfter[int(kind)]);
     std::printf("\n  each miss: interval, the machine's stalls in it, what delayed it, the frame before it (CPU, "
@@ -259,7 +260,7 @@ int main(int argc, char** argv)
     }
     std::printf("Swap interval (a picture reaching the window, swap to swap):\n");
     printSummary("all frames", swapIntervals);
-    std::printf("  late (interval > %.1f ms): %zu; on time without the machine's stalls: %d;\n  the program's, of:",
+    std::printf("  late (interval > %.1f ms): %zu; on time without the machine's stalls: %d;\n  the rest, of:",
                 lateMs, lateSwaps.size(), lateSwapsByStalls);
     for (Kind kind : kKinds)
         std::printf(" %s %d;", nameOf(kind), lateSwapOf[int(kind)]);
