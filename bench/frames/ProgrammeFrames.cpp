@@ -21,7 +21,7 @@
 // MESA_SHADER_CACHE_DISABLE=true the takes pay the compile of a first run.
 
 #include "FramePacer.h"
-#include "StallWatch.h"
+#include "bench/support/StallWatch.h"
 #include "Summary.h"
 
 #include "app/ZuzudiZezOri.h"

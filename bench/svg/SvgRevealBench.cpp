@@ -9,10 +9,15 @@
 // in one pass, new texture) as every step would cost without the kept raster and the bands, and
 // rsvg-convert rendering the same document at the same size.
 //
+// The machine's stalls are watched (bench/support/StallWatch.h): the last columns give the steps
+// with no stall seen in their span (from the step before, or the document's loading, to their
+// end), and their p99.
+//
 // Usage: DISPLAY=:N svg_reveal_bench [main]
 // The pictures are loaded ahead in the reveal's own context, as setup starts it in the program;
 // with "main", the main thread uploads them, as it does where that context cannot be made.
 
+#include "bench/support/StallWatch.h"
 #include "effects/SvgReveal.h"
 
 #include "framework/cairo/Context.h"
@@ -40,6 +45,7 @@ namespace {
 
 struct Sample {
     double total, wait, make, load, upload;
+    Clock::time_point from, to;  // the span of the step's work, its picture's making included
 };
 
 constexpr auto kFrame = std::chrono::microseconds(16667);
@@ -53,8 +59,13 @@ double percentile(std::vector<double> v, double p)
     return v[std::min(i, v.size() - 1)];
 }
 
-void report(const std::string& doc, const std::string& phase, const std::vector<Sample>& samples)
+void report(const std::string& doc, const std::string& phase, const std::vector<Sample>& samples,
+            const std::vector<StallWatch::Span>& stalls)
 {
+    std::vector<double> unstalled;
+    for (const Sample& s : samples)
+        if (StallWatch::overlapMs(stalls, s.from, s.to) == 0)
+            unstalled.push_back(s.total);
     auto column = [&](double Sample::*field) {
         std::vector<double> v;
         for (const Sample& s : samples)
@@ -66,8 +77,9 @@ void report(const std::string& doc, const std::string& phase, const std::vector<
     const auto [m50, m99] = column(&Sample::make);
     const auto [l50, l99] = column(&Sample::load);
     const auto [u50, u99] = column(&Sample::upload);
-    std::printf("%-28s %-20s %5zu  %7.2f %7.2f | %6.2f %6.2f | %6.2f %6.2f | %6.2f %6.2f | %6.2f %6.2f\n", doc.c_str(),
-                phase.c_str(), samples.size(), t50, t99, w50, w99, m50, m99, l50, l99, u50, u99);
+    std::printf("%-28s %-20s %5zu  %7.2f %7.2f | %6.2f %6.2f | %6.2f %6.2f | %6.2f %6.2f | %6.2f %6.2f | %5zu %7.2f\n",
+                doc.c_str(), phase.c_str(), samples.size(), t50, t99, w50, w99, m50, m99, l50, l99, u50, u99,
+                unstalled.size(), unstalled.empty() ? 0.0 : percentile(unstalled, 0.99));
 }
 
 // Steps as the per-frame update makes them, `count` of them from the reveal count `start`, on a
@@ -84,7 +96,8 @@ std::vector<Sample> revealSteps(const fs::path& file, float start, int count, in
         gSvgRevealCount = start;
         if (start == 0)
             prepareSvgReveal(doc);  // what update does after loading a document
-        auto next = Clock::now() + lead;
+        Clock::time_point from = Clock::now();
+        auto next = from + lead;
         for (int i = 0; i < count + skip; ++i) {
             if (paced)
                 std::this_thread::sleep_until(next);
@@ -95,7 +108,8 @@ std::vector<Sample> revealSteps(const fs::path& file, float start, int count, in
             next = t0 + 3 * kFrame;
             const SvgRevealTimings& t = lastSvgRevealTimings();
             if (i >= skip)
-                samples.push_back({total, t.waitMs, t.makeMs, t.loadMs, t.uploadMs});
+                samples.push_back({total, t.waitMs, t.makeMs, t.loadMs, t.uploadMs, from, Clock::now()});
+            from = t0;
         }
     }
     return samples;
@@ -125,7 +139,7 @@ std::vector<Sample> fullRedraws(const fs::path& file, float start, int count)
         texture->bind(1);
         glFinish();
         const auto t2 = Clock::now();
-        samples.push_back({ms(t2 - t0), 0, ms(t1 - t0), 0, ms(t2 - t1)});
+        samples.push_back({ms(t2 - t0), 0, ms(t1 - t0), 0, ms(t2 - t1), t0, t2});
     }
     return samples;
 }
@@ -177,6 +191,7 @@ std::size_t visitsOf(const fs::path& file)
 int main(int argc, char** argv)
 {
     tarnvale::test::GlTestContext gl(64, 36);
+    StallWatch watch;
     const bool uploadsAhead = !(argc > 1 && std::string(argv[1]) == "main");
     const auto startStart = Clock::now();
     if (uploadsAhead && !startSvgRevealUploads(gl.window())) {
@@ -200,29 +215,33 @@ int main(int argc, char** argv)
     revealSteps(files.front(), 0, 5, 0, 1, false);
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
 
-    std::printf("%-28s %-20s %5s  %15s | %13s | %13s | %13s | %13s\n", "drawing", "phase", "n", "step median p99",
-                "wait", "make", "load ahead", "upload");
+    std::printf("%-28s %-20s %5s  %15s | %13s | %13s | %13s | %13s | %13s\n", "drawing", "phase", "n",
+                "step median p99", "wait", "make", "load ahead", "upload", "no stall: n p99");
     for (const fs::path& file : files) {
         const std::string name = file.filename().string();
         const auto visits = static_cast<float>(visitsOf(file));
         const float half = std::max(0.0f, std::floor(visits / 2));
         const auto firstSteps = revealSteps(file, 0, 20, 0, 10, true);
-        report(name, "first steps", firstSteps);
+        report(name, "first steps", firstSteps, watch.seen());
         // The first step of each fresh document, which has the least lead: step, wait, make, load.
         printFirstOfEach(firstSteps);
         const auto readAhead = revealSteps(file, 0, 20, 0, 10, true, std::chrono::seconds(1));
-        report(name, "first, read ahead", readAhead);
+        report(name, "first, read ahead", readAhead, watch.seen());
         printFirstOfEach(readAhead);
-        report(name, "half revealed", revealSteps(file, half, 20, 1, 10, true));
-        report(name, "fully revealed", revealSteps(file, visits, 100, 1, 2, true));
-        report(name, "unpaced: first", revealSteps(file, 0, 20, 0, 10, false));
-        report(name, "unpaced: half", revealSteps(file, half, 20, 1, 10, false));
+        const auto halfRevealed = revealSteps(file, half, 20, 1, 10, true);
+        report(name, "half revealed", halfRevealed, watch.seen());
+        const auto fullyRevealed = revealSteps(file, visits, 100, 1, 2, true);
+        report(name, "fully revealed", fullyRevealed, watch.seen());
+        const auto unpacedFirst = revealSteps(file, 0, 20, 0, 10, false);
+        report(name, "unpaced: first", unpacedFirst, watch.seen());
+        const auto unpacedHalf = revealSteps(file, half, 20, 1, 10, false);
+        report(name, "unpaced: half", unpacedHalf, watch.seen());
         const auto fullFirst = fullRedraws(file, 0, 40);
         const auto fullHalf = fullRedraws(file, half, 40);
         const auto fullAll = fullRedraws(file, visits, 40);
-        report(name, "full: first", fullFirst);
-        report(name, "full: half", fullHalf);
-        report(name, "full: all", fullAll);
+        report(name, "full: first", fullFirst, watch.seen());
+        report(name, "full: half", fullHalf, watch.seen());
+        report(name, "full: all", fullAll, watch.seen());
         const double rsvg = rsvgMedian(file, 10);
         std::vector<double> all;
         for (const Sample& s : fullAll)

@@ -2,12 +2,14 @@
 // Stalls of the machine, told apart from the program's own lateness. A virtual machine can stop
 // all its processors at once, for tens of milliseconds at a time, and the stopped time counts as
 // CPU time of whatever thread was running. Two watch threads each wake every millisecond; a span
-// in which neither of them ran, though both were due, is a stall of the machine.
+// in which neither of them ran, though both were due, is a stall of the machine. A stall of one
+// processor alone is not seen.
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstddef>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -23,6 +25,14 @@ public:
     StallWatch(const StallWatch&) = delete;
     StallWatch& operator=(const StallWatch&) = delete;
 
+    // The stalls seen so far, in time order. One that ended within the last few milliseconds may
+    // not be seen yet.
+    std::vector<Span> seen()
+    {
+        const std::lock_guard lock(mMutex);
+        return common(mFirstLate, mSecondLate);
+    }
+
     // Stops watching and returns the stalls, in time order.
     std::vector<Span> stop()
     {
@@ -31,7 +41,7 @@ public:
             mFirst.join();
         if (mSecond.joinable())
             mSecond.join();
-        return common(mFirstLate, mSecondLate);
+        return seen();
     }
 
     static double msOf(const Span& span) { return std::chrono::duration<double, std::milli>(span.to - span.from).count(); }
@@ -59,8 +69,10 @@ private:
             const Clock::time_point before = Clock::now();
             std::this_thread::sleep_for(kPeriod);
             const Clock::time_point after = Clock::now();
-            if (after - before > kPeriod + kLate)
+            if (after - before > kPeriod + kLate) {
+                const std::lock_guard lock(mMutex);
                 late.push_back({before + kPeriod, after});
+            }
         }
     }
 
@@ -82,6 +94,7 @@ private:
     }
 
     std::atomic<bool> mStop{false};
-    std::vector<Span> mFirstLate, mSecondLate;  // each written by its own thread until joined
+    std::mutex mMutex;                          // over the two lists
+    std::vector<Span> mFirstLate, mSecondLate;  // each written by its own thread
     std::thread mFirst, mSecond;
 };
