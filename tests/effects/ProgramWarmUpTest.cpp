@@ -49,6 +49,16 @@ protected:
     }
 
     static void setClock(double seconds) { gMusicPosMs = std::uint32_t(seconds * 1000.0 + 0.5); }
+
+    // Runs a frame at this clock, which shows the row on screen, and returns how many programs
+    // the primer has drawn once it is idle.
+    int primedAfterFrameAt(double seconds)
+    {
+        setClock(seconds);
+        EXPECT_EQ(frame().window, kCurrentColour);
+        mApp->mPrimer.waitUntilIdle();
+        return mApp->mPrimer.primedCount();
+    }
 };
 
 // The scene corner the waiting program is drawn into shows it only between a frame's swap and
@@ -114,10 +124,7 @@ TEST_F(ProgramWarmUp, PrimedATenthOfASecondBeforeTheDrawAhead)
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.seconds);
-        setClock(step.seconds);
-        EXPECT_EQ(frame().window, kCurrentColour);
-        mApp->mPrimer.waitUntilIdle();
-        EXPECT_EQ(mApp->mPrimer.primedCount(), step.primed);
+        EXPECT_EQ(primedAfterFrameAt(step.seconds), step.primed);
         EXPECT_EQ(mApp->mWarmedRow, step.warmedRow);
         if (step.primed == 1 && step.warmedRow == -1) {
             GLint sampler = -1;  // 0 until a draw points it at its unit
@@ -155,10 +162,7 @@ TEST_F(ProgramWarmUp, DeliveredProgramsArePrimedThenDrawnAheadOneAFrameLongBefor
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.seconds);
-        setClock(step.seconds);
-        EXPECT_EQ(frame().window, kCurrentColour);
-        mApp->mPrimer.waitUntilIdle();
-        EXPECT_EQ(mApp->mPrimer.primedCount(), step.primed);
+        EXPECT_EQ(primedAfterFrameAt(step.seconds), step.primed);
         EXPECT_EQ(mApp->mEarlyRow, step.earlyRow);
         EXPECT_EQ(bufferPixel(mApp->mFboScene, 0, 0), step.corner);
         EXPECT_EQ(mApp->mWarmedRow, -1);
@@ -167,15 +171,9 @@ TEST_F(ProgramWarmUp, DeliveredProgramsArePrimedThenDrawnAheadOneAFrameLongBefor
     // One delivered within a second of the switch's own warm-up waits; the primer stays free for
     // the waiting program.
     queueResult(buildProgram(kChannelOneFrag));
-    setClock(8.70);
-    frame();
-    mApp->mPrimer.waitUntilIdle();
-    EXPECT_EQ(mApp->mPrimer.primedCount(), 3);
+    EXPECT_EQ(primedAfterFrameAt(8.70), 3);
     EXPECT_EQ(mApp->mEarlyRow, 5);
-    setClock(9.66);
-    frame();
-    mApp->mPrimer.waitUntilIdle();
-    EXPECT_EQ(mApp->mPrimer.primedCount(), 4);
+    EXPECT_EQ(primedAfterFrameAt(9.66), 4);
 }
 
 // Without the primer a first run's build here could take half a second: nothing is drawn early.
