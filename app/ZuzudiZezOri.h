@@ -74,6 +74,7 @@ public:
     void drawAhead(const fw::gl::GlslProgRef& program, std::int32_t row);
     std::int32_t mDrawnRow = -1;   // the row whose program the scene buffer last had drawn
     std::int32_t mWarmedRow = -1;  // the row whose program was last drawn ahead
+    // The draw itself, for both warm-ups: a few pixels under the row's textures.
     void drawUnderRowState(const fw::gl::GlslProgRef& program, std::int32_t row);
     // Draws the waiting program in a context of its own just before it is drawn ahead here.
     bool primeAhead(const fw::gl::GlslProgRef& program, std::int32_t row);
