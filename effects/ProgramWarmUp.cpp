@@ -73,6 +73,22 @@ private:
     const ProgramPrimer::UnitTextures mIds;
 };
 
+// The viewport cut down to the square drawn in the target's corner, and put back after.
+class CornerViewport {
+public:
+    CornerViewport()
+    {
+        glGetIntegerv(GL_VIEWPORT, mSaved.data());
+        glViewport(0, 0, kWarmUpPixels, kWarmUpPixels);
+    }
+    ~CornerViewport() { glViewport(mSaved[0], mSaved[1], mSaved[2], mSaved[3]); }
+    CornerViewport(const CornerViewport&) = delete;
+    CornerViewport& operator=(const CornerViewport&) = delete;
+
+private:
+    std::array<GLint, 4> mSaved{};
+};
+
 } // namespace
 
 void ZuzudiZezOri::afterFrame()
@@ -133,16 +149,14 @@ void ZuzudiZezOri::drawUnderRowState(const fw::gl::GlslProgRef& program, std::in
 {
     const SavedUnitBindings saved;
     bindRowTextures(mTextures, gEffects[std::size_t(row)].channelSet);
-    GLint viewport[4] = {};
-    glGetIntegerv(GL_VIEWPORT, viewport);
-
     mFboScene.bindFramebuffer();
     setShaderUniforms(program, gEffectStart);
-    glViewport(0, 0, kWarmUpPixels, kWarmUpPixels);
-    const float width = static_cast<float>(getWindowWidth());
-    const float height = static_cast<float>(getWindowHeight());
-    fw::gl::drawSolidRect(fw::Rectf{0.0f, height, width, 0.0f}, false);
-    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    {
+        const CornerViewport corner;
+        const float width = static_cast<float>(getWindowWidth());
+        const float height = static_cast<float>(getWindowHeight());
+        fw::gl::drawSolidRect(fw::Rectf{0.0f, height, width, 0.0f}, false);
+    }
     fw::gl::GlslProg::unbind();
     fw::gl::Fbo::unbindFramebuffer();
 }
@@ -153,13 +167,10 @@ void ZuzudiZezOri::drawUnderRowState(const fw::gl::GlslProgRef& program, std::in
 // one over the whole window, which covers those pixels before any swap.
 void ZuzudiZezOri::drawWindowAhead()
 {
-    GLint viewport[4] = {};
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    glViewport(0, 0, kWarmUpPixels, kWarmUpPixels);
+    const CornerViewport corner;
     const fw::Area bounds = getWindowBounds();
     fw::gl::draw(mFboSwitch.getTexture(0),
                  fw::Rectf{float(bounds.x1), float(bounds.y1), float(bounds.x2), float(bounds.y2)});
-    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
 }
 
 // Every program the loader has delivered is also drawn ahead long before its switch, one a frame
